@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/file/Element.h"
+
+namespace tq {
+
+/// Lays `change` over `base`, which came from a template or a style.
+///
+/// Attributes replace those of the same name. In an object, a child object changes the base's child of the same name,
+/// and the nth component of a type the base's nth; what has no counterpart is added, and `remove="true"` takes the
+/// counterpart away. In a component, child elements replace all those of the same name.
+void applyOverride(Element& base, Element change);
+
+}  // namespace tq
