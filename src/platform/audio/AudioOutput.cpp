@@ -1,0 +1,174 @@
+#include "platform/audio/AudioOutput.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/VoiceMixer.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+
+#include <SDL.h>
+
+namespace tq {
+namespace {
+
+constexpr std::size_t mostPlaybacks = 40;
+constexpr int deviceBlockFrames = 1024;
+constexpr float lowestPitch = 0.1f;
+constexpr float highestPitch = 4;
+
+void fillDevice(void* mixer, Uint8* stream, int bytes) {
+    static_cast<VoiceMixer*>(mixer)->render({reinterpret_cast<SoundFrame*>(stream), bytes / sizeof(SoundFrame)});
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput() = default;
+
+AudioOutput::~AudioOutput() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool AudioOutput::openDevice() {
+    auto mixer = std::make_unique<VoiceMixer>();
+    SDL_AudioSpec wanted{};
+    wanted.freq = soundRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = deviceBlockFrames;
+    wanted.callback = fillDevice;
+    wanted.userdata = mixer.get();
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        logInfo("No sound: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    mixer_ = std::move(mixer);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioOutput::startRecording() {
+    if (!mixer_)
+        mixer_ = std::make_unique<VoiceMixer>();
+}
+
+void AudioOutput::begin(AudioSource& source, const AudioClip& clip, std::optional<float> oneShotVolume) {
+    for (Playback& playback : playbacks_)
+        if (playback.source.get() == &source && !playback.oneShotVolume && !oneShotVolume)
+            cutOff(playback);
+    const bool room = playbacks_.size() < mostPlaybacks || source.loop;
+    if (clip && room && source.enabled() && source.object().activeInHierarchy())
+        playbacks_.push_back({source, clip, oneShotVolume, source.pitch});
+}
+
+void AudioOutput::end(const AudioSource& source) {
+    for (Playback& playback : playbacks_)
+        if (playback.source.get() == &source)
+            cutOff(playback);
+}
+
+bool AudioOutput::isSounding(const AudioSource& source) const {
+    return std::ranges::any_of(playbacks_, [&](const Playback& playback) {
+        return playback.source.get() == &source && !playback.ended &&
+               (playback.oneShotVolume || playback.clip == source.clip);
+    });
+}
+
+void AudioOutput::cutOff(Playback& playback) {
+    playback.ended = true;
+    if (playback.voice)
+        playback.voice->stopRequested = true;
+}
+
+void AudioOutput::run(Phase phase) {
+    if (phase != Phase::Audio)
+        return;
+    for (Playback& playback : playbacks_)
+        advance(playback);
+    std::erase_if(playbacks_, [](const Playback& playback) { return playback.ended; });
+    if (mixer_ && device_ == 0)
+        record(Time::realDeltaTime());
+}
+
+void AudioOutput::advance(Playback& playback) {
+    const AudioSource* owner = playback.oneShotVolume ? nullptr : playback.source.get();
+    if (owner && owner->clip != playback.clip)
+        cutOff(playback);
+    if (playback.ended)
+        return;
+
+    playback.pitch = clampTo(owner ? owner->pitch : playback.pitch, lowestPitch, highestPitch);
+    if (mixer_ && playback.source)
+        steerVoice(playback);
+
+    // A voice that reaches its end by the clock is left to play out its last moments.
+    playback.position += Time::realDeltaTime() * playback.pitch;
+    if (owner && owner->loop)
+        playback.position = std::fmod(playback.position, playback.clip.length());
+    else
+        playback.ended = playback.position >= playback.clip.length();
+}
+
+void AudioOutput::steerVoice(Playback& playback) {
+    const bool isNew = !playback.voice;
+    if (isNew)
+        playback.voice = std::make_shared<Voice>(assets::path(playback.clip.assetName()), playback.position);
+
+    const AudioSource& source = *playback.source;
+    const AudioMixer::Effect effect = audioMixer().effectOf(source.group);
+    Voice& voice = *playback.voice;
+    voice.gain = effect.gain * source.volume * playback.oneShotVolume.value_or(1) * nearness(source);
+    voice.cutoff = effect.cutoff;
+    voice.pitch = playback.pitch;
+    voice.looping = source.loop && !playback.oneShotVolume;
+    if (isNew)
+        mixer_->add(playback.voice);
+}
+
+float AudioOutput::nearness(const AudioSource& source) const {
+    if (source.audibleDistance <= 0 || !listener)
+        return 1;
+    const float distance = glm::distance(source.object().position2D(), listener->position2D());
+    return inverseLerp(source.audibleDistance, source.audibleDistance / 4, distance);
+}
+
+void AudioOutput::record(double seconds) {
+    framesOwed_ += seconds * soundRate;
+    const auto count = static_cast<std::size_t>(framesOwed_);
+    framesOwed_ -= static_cast<double>(count);
+    recording_.resize(recording_.size() + count);
+    mixer_->render(std::span(recording_).last(count));
+}
+
+std::string encodeWav(const std::vector<Vec2>& frames) {
+    std::string bytes;
+    const auto put = [&](std::size_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> 8 * i & 0xFF);
+    };
+    constexpr std::size_t frameBytes = 4;
+    bytes += "RIFF";
+    put(36 + frames.size() * frameBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);  // The length of this chunk,
+    put(1, 2);   // plain samples,
+    put(2, 2);   // two channels.
+    put(soundRate, 4);
+    put(soundRate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(16, 2);
+    bytes += "data";
+    put(frames.size() * frameBytes, 4);
+    for (const Vec2 frame : frames)
+        for (const float sample : {frame.x, frame.y})
+            put(static_cast<std::uint16_t>(roundToInt(clampTo(sample, -1.f, 1.f) * 32767)), 2);
+    return bytes;
+}
+
+}  // namespace tq
