@@ -17,7 +17,7 @@ if(MOLD)
 endif()
 
 # Without fused multiply-add, a flight comes out the same on every processor.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlapping copies in plain string concatenation (its bug 105329).
     add_compile_options(-Wno-restrict -fpch-preprocess)

@@ -165,7 +165,7 @@ std::string encodeWav(const std::vector<Vec2>& frames) {
     put(16, 2);
     bytes += "data";
     put(frames.size() * frameBytes, 4);
-    for (const Vec2 frame : frames)
+    for (const Vec2& frame : frames)
         for (const float sample : {frame.x, frame.y})
             put(static_cast<std::uint16_t>(roundToInt(clampTo(sample, -1.f, 1.f) * 32767)), 2);
     return bytes;
