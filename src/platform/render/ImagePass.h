@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+namespace tq {
+
+/// Reworks the picture of the camera on its object. The enabled passes run in component order, each getting the
+/// result of the one before.
+class ImagePass : public Component {
+public:
+    /// Must fill `destination`, usually by `blit`. For the last pass that is the camera's target: null for the screen.
+    virtual void onRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
+};
+
+/// Stretches `source` over all of `destination`, or over the screen when that is null. A material's shader gets the
+/// source as "_MainTex", and is compiled with `PASS` defined as `pass`. Does nothing where nothing can be drawn.
+void blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0);
+
+/// Whether "shaders/NAME.glsl" exists and, as far as can be told without a window, compiles.
+bool isShaderUsable(std::string_view name);
+
+}  // namespace tq

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/render/Image.h"
+#include "platform/scene/Engine.h"
+
+#include <functional>
+#include <vector>
+
+namespace tq {
+
+class Camera;
+class Painter;
+class Renderer;
+class RenderTexture;
+class TrailRenderer;
+
+/// What went into the last frame that was drawn.
+struct DrawStatistics {
+    int renderers = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the cameras and then the overlays into the window, in `Phase::Draw` of the frames that the display wants.
+class RenderSystem : public Service {
+public:
+    /// `overlay` paints after all cameras and image passes, for the rest of the run, in screen pixels (those of the
+    /// render size, from the lower left). It is drawn at the window's full sharpness but without multisampling:
+    /// give slanted and round edges a fringe that fades to transparent, or take them from a texture.
+    void addOverlay(std::function<void(Painter&)> overlay) { overlays_.push_back(std::move(overlay)); }
+
+    /// Draws the scene as it stands, whether or not this frame is to be drawn, and returns the window's picture.
+    /// Throws where nothing can be drawn.
+    Image captureFrame();
+
+    const DrawStatistics& statistics() const { return statistics_; }
+
+    /// The enabled ones.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
+    /// What a camera sees, in the order in which it is drawn.
+    std::vector<Renderer*> visibleRenderers(const Camera& camera) const;
+
+    void run(Phase phase) override;
+
+private:
+    friend class Camera;
+    friend class Renderer;
+    friend class TrailRenderer;
+
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void drawFrame();
+    void drawCamera(Camera& camera);
+    void drawScene(const Camera& camera, RenderTexture* target);
+    void drawOverlays();
+
+    std::vector<Renderer*> renderers_;
+    std::vector<TrailRenderer*> trails_;
+    std::vector<Camera*> cameras_;
+    std::vector<std::function<void(Painter&)>> overlays_;
+    DrawStatistics statistics_;
+};
+
+inline RenderSystem& renderSystem() {
+    return service<RenderSystem>();
+}
+
+}  // namespace tq

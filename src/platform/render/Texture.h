@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/render/Image.h"
+
+#include <memory>
+#include <span>
+
+namespace tq {
+
+namespace gl {
+class Device;
+struct TextureObject;
+}  // namespace gl
+
+enum class FilterMode {
+    Point,
+    Bilinear,
+    Mipmapped  ///< For pictures that are shown much smaller than they are.
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture that triangles can show. It needs no window: it goes to the graphics card when it is first drawn.
+class Texture {
+public:
+    enum class Format {
+        Rgba,
+        Alpha  ///< One byte a pixel, which shows as white of that opacity.
+    };
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    bool repeats = false;  ///< Otherwise its edge pixels continue beyond 0..1.
+
+    /// Fully transparent.
+    Texture(IVec2 size, Format format);
+    explicit Texture(const Image& image);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    IVec2 size() const { return size_; }
+    Format format() const { return format_; }
+
+    /// Replaces a rectangle that has its lower left corner at `origin`. `bytes` are its rows, bottom first, without
+    /// gaps. Triangles that this frame has already painted may show the new pixels.
+    void write(IVec2 origin, IVec2 size, std::span<const std::uint8_t> bytes);
+
+    /// Bottom row first; empty for a `RenderTexture`.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+protected:
+    explicit Texture(IVec2 size);
+
+private:
+    friend class gl::Device;
+
+    IVec2 size_;
+    Format format_ = Format::Rgba;
+    std::vector<std::uint8_t> bytes_;
+    mutable int firstStaleRow_ = 0;
+    mutable int endStaleRow_ = 0;
+    mutable Ref<gl::TextureObject> onDevice_;  ///< Gone with the run that made it.
+};
+
+class RenderTexture;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+/// A texture that cameras and `blit` draw into, of 8 bits a channel. Its picture lasts no longer than the run.
+class RenderTexture final : public Texture {
+public:
+    /// A side below 1 counts as 1.
+    explicit RenderTexture(IVec2 size) : Texture(size) {}
+
+    /// A bilinear one from a pool, with any content. It goes back to the pool when the last pointer to it is dropped.
+    static RenderTexturePtr temporary(IVec2 size);
+
+    /// Opaque. Black when nothing has been drawn into it.
+    Image readPixels() const;
+};
+
+}  // namespace tq
