@@ -1,0 +1,102 @@
+#include "platform/geometry/Polygon.h"
+
+#include "platform/geometry/Triangulator.h"
+
+#include <limits>
+
+namespace tq {
+namespace {
+
+/// Keeps the side of the line on which `side * (point[axis] - limit)` is not negative.
+Outline clippedAt(std::span<const Vec2> outline, int axis, float limit, float side) {
+    Outline kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 to = outline[(i + 1) % outline.size()];
+        const float fromDepth = side * (from[axis] - limit);
+        const float toDepth = side * (to[axis] - limit);
+        if (fromDepth >= 0)
+            kept.push_back(from);
+        if (fromDepth * toDepth < 0)
+            kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
+}  // namespace
+
+float signedArea(std::span<const Vec2> outline) {
+    double twice = 0;
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++)
+        twice += double(outline[previous].x) * outline[i].y - double(outline[i].x) * outline[previous].y;
+    return static_cast<float>(twice / 2);
+}
+
+bool contains(std::span<const Vec2> outline, Vec2 point) {
+    bool inside = false;
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[previous];
+        if ((a.y < point.y) != (b.y < point.y) && point.x <= a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+Rect boundsOf(std::span<const Vec2> points) {
+    if (points.empty())
+        return {};
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2& point : points)
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+Vec2 averageOf(std::span<const Vec2> points) {
+    Vec2 sum;
+    for (const Vec2& point : points)
+        sum += point;
+    return points.empty() ? sum : sum / float(points.size());
+}
+
+Vec2 pointInside(std::span<const Vec2> outline) {
+    Vec2 best = averageOf(outline);
+    if (contains(outline, best))
+        return best;
+
+    const std::vector<int> corners = triangulatePolygon(outline);
+    float largest = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec2 triangle[] = {outline[corners[i]], outline[corners[i + 1]], outline[corners[i + 2]]};
+        if (const float area = std::abs(signedArea(triangle)); area > largest) {
+            largest = area;
+            best = averageOf(triangle);
+        }
+    }
+    return best;
+}
+
+Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
+    const float span = lengthSquared(to - from);
+    return span > 0 ? lerpClamped(from, to, glm::dot(point - from, to - from) / span) : from;
+}
+
+float distanceToOutline(std::span<const Vec2> outline, Vec2 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++)
+        nearest = std::min(nearest, lengthSquared(nearestOnSegment(outline[previous], outline[i], point) - point));
+    return std::sqrt(nearest);
+}
+
+Outline counterClockwise(Outline outline) {
+    if (signedArea(outline) < 0)
+        std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
+Outline clipped(std::span<const Vec2> outline, const Rect& box) {
+    const Outline band = clippedAt(clippedAt(outline, 1, box.min.y, 1), 1, box.max.y, -1);
+    return clippedAt(clippedAt(band, 0, box.min.x, 1), 0, box.max.x, -1);
+}
+
+}  // namespace tq

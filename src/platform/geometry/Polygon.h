@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace tq {
+
+/// The corners of a polygon, in either direction. The last joins the first.
+using Outline = std::vector<Vec2>;
+
+/// Positive when the points run counter-clockwise.
+float signedArea(std::span<const Vec2> outline);
+
+/// The even-odd rule. Of an upright square, the top and right edges are inside and the other two are not.
+bool contains(std::span<const Vec2> outline, Vec2 point);
+
+/// All zero without points.
+Rect boundsOf(std::span<const Vec2> points);
+
+/// Zero without points.
+Vec2 averageOf(std::span<const Vec2> points);
+
+/// The average of the corners where that lies inside, and another inner point where it does not.
+Vec2 pointInside(std::span<const Vec2> outline);
+
+Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point);
+
+/// The distance to the nearest edge, from inside or outside; infinite without points.
+float distanceToOutline(std::span<const Vec2> outline, Vec2 point);
+
+/// The same outline, running counter-clockwise.
+Outline counterClockwise(Outline outline);
+
+/// The part of a polygon that lies inside `box`. Where a concave one falls into pieces, edges along the box join them.
+Outline clipped(std::span<const Vec2> outline, const Rect& box);
+
+}  // namespace tq
