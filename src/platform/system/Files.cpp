@@ -1,0 +1,120 @@
+#include "platform/system/Files.h"
+
+#include "platform/base/Error.h"
+#include "platform/scene/Engine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace tq::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameFolder : Service {
+    fs::path path;
+    std::optional<TemporaryFolder> temporary;
+};
+
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
+
+/// Negative when the file could not be opened.
+struct Descriptor {
+    int number;
+
+    ~Descriptor() {
+        if (number >= 0)
+            ::close(number);
+    }
+};
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(std::size_t(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Beside the file, since a rename is atomic only within one file system.
+fs::path draftPath(const fs::path& file) {
+    static std::atomic<unsigned> count;
+    return file.parent_path() / fmt::format(".draft-{}-{}", ::getpid(), count++);
+}
+
+}  // namespace
+
+fs::path gameFolder() {
+    auto& folder = service<GameFolder>();
+    if (folder.path.empty())
+        folder.path = folder.temporary.emplace().path();
+    return folder.path;
+}
+
+void setGameFolder(const fs::path& folder) {
+    service<GameFolder>().path = fs::absolute(folder);
+}
+
+fs::path dataFolder() {
+    fs::path folder = gameFolder() / "files";
+    std::error_code reportedByTheFirstWrite;
+    fs::create_directories(folder, reportedByTheFirstWrite);
+    return folder;
+}
+
+fs::path defaultGameFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / "TidalQuell";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/TidalQuell";
+    fail("neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
+}
+
+std::string read(const fs::path& file) {
+    const Descriptor source{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (source.number >= 0) {
+        const ssize_t count = ::read(source.number, block.data(), block.size());
+        if (count == 0)
+            return bytes;
+        if (count > 0)
+            bytes.append(block.data(), std::size_t(count));
+        else if (errno != EINTR)
+            break;
+    }
+    fail("cannot read {}: {}", file.string(), lastError());
+}
+
+void write(const fs::path& file, std::string_view bytes) {
+    const fs::path draft = draftPath(file);
+    const Descriptor target{::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (target.number >= 0 && writeAll(target, bytes) && ::fdatasync(target.number) == 0 &&
+        ::rename(draft.c_str(), file.c_str()) == 0)
+        return;
+    const std::string reason = lastError();
+    ::unlink(draft.c_str());
+    fail("cannot write {}: {}", file.string(), reason);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "tidalquell-XXXXXX";
+    if (!::mkdtemp(name.data()))
+        fail("cannot create {}: {}", name, lastError());
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace tq::files

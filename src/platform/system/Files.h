@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The player's files. For listing, moving and deleting there is `std::filesystem`.
+namespace tq::files {
+
+/// The folder that holds everything the game stores. Until it is set, a run has a temporary one, removed at its end.
+std::filesystem::path gameFolder();
+void setGameFolder(const std::filesystem::path& folder);
+
+/// "files" inside the game's folder, without a trailing separator. It is created if that is possible.
+std::filesystem::path dataFolder();
+
+/// "$XDG_DATA_HOME/TidalQuell".
+std::filesystem::path defaultGameFolder();
+
+// These two are safe from any thread, and throw an error that names the file and the system's reason.
+
+std::string read(const std::filesystem::path& file);
+
+/// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
+void write(const std::filesystem::path& file, std::string_view bytes);
+
+/// A new, empty folder, removed with its contents when this object ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace tq::files
