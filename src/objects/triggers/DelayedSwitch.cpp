@@ -1,6 +1,5 @@
 #include "objects/triggers/DelayedSwitch.h"
 
-#include "objects/triggers/TriggerScript.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

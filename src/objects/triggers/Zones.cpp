@@ -1,7 +1,5 @@
 #include "objects/triggers/Zones.h"
 
-#include "objects/triggers/TriggerContinuousScript.h"
-#include "objects/triggers/TriggerScript.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

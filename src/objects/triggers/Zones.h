@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "objects/triggers/TriggerContinuousScript.h"
+#include "objects/triggers/TriggerScript.h"
 
 #include <vector>
 
@@ -8,9 +9,6 @@
 // lists, by role, and registers once for every listing. Its handlers go away with it.
 
 namespace tq {
-
-class TriggerContinuousScript;
-class TriggerScript;
 
 using OneShotZones = std::vector<Ref<TriggerScript>>;
 using ContinuousZones = std::vector<Ref<TriggerContinuousScript>>;

@@ -1,0 +1,28 @@
+#include "objects/decor/TransformRotationCycler.h"
+
+#include "platform/scene/Fields.h"
+
+namespace tq {
+
+REGISTER_COMPONENT(TransformRotationCycler);
+
+void TransformRotationCycler::fields(Fields& f) {
+    waveFields(f);
+    FIELDS(f, updateFrequency, pivotPoint);
+}
+
+void TransformRotationCycler::start() {
+    startZAngle_ = object().angle();
+}
+
+void TransformRotationCycler::update() {
+    if ((Time::time() - lastTimeUpdated_) * updateFrequency < 1)
+        return;
+    const Quat turn = rotationAboutZ(startZAngle_ + evaluateWaveFunction());
+    if (pivotPoint)
+        object().setPosition(pivotPoint->position() + turn * (object().position() - pivotPoint->position()));
+    object().setRotation(glm::normalize(turn * object().rotation()));
+    lastTimeUpdated_ = Time::time();
+}
+
+}  // namespace tq

@@ -1,0 +1,56 @@
+#include "objects/platforms/ChangeDistanceFromPointPlatformScript.h"
+
+#include "platform/scene/Fields.h"
+
+namespace tq {
+namespace {
+
+/// Waypoints that all lie at one distance use up no time, so a step has to end some other way.
+constexpr int mostWaypointsInAStep = 64;
+
+}  // namespace
+
+REGISTER_COMPONENT(ChangeDistanceFromPointPlatformScript);
+
+void ChangeDistanceFromPointPlatformScript::fields(Fields& f) {
+    WaypointScript::fields(f);
+    FIELDS(f, Pivot, TimeToCalcSpeed, SetTimeToCalcSpeedOnStart);
+    if (!Pivot)
+        fail("{} needs a Pivot", object().path());
+}
+
+void ChangeDistanceFromPointPlatformScript::prepare() {
+    if (SetTimeToCalcSpeedOnStart)
+        CalculateSpeedFromTime();
+    WaypointScript::prepare();
+}
+
+void ChangeDistanceFromPointPlatformScript::CalculateSpeedFromTime() {
+    if (TimeToCalcSpeed == 0)
+        fail("Can not set time == 0");
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(points[i - 1]->position(), points[i]->position());
+    speed = length / TimeToCalcSpeed;
+}
+
+Vec2 ChangeDistanceFromPointPlatformScript::placeFor(const SceneObject& waypoint) const {
+    const Vec2 centre = Pivot->position2D();
+    return centre + normalized(controller().pivotPoint() - centre) * glm::distance(waypoint.position2D(), centre);
+}
+
+void ChangeDistanceFromPointPlatformScript::Move(float deltaTime) {
+    for (int passed = 0; passed < mostWaypointsInAStep && !finished && Pivot && objectToMove(); ++passed) {
+        const float stride = advance(deltaTime);
+        const Vec2 from = controller().pivotPoint();
+        const Vec2 outward = from - Pivot->position2D();
+        const float gap = glm::distance(objectToMove()->position2D(), Pivot->position2D()) - glm::length(outward);
+        controller().movePivotTo(from + normalized(outward) * signOf(gap) * std::min(stride, std::abs(gap)));
+        if (stride <= std::abs(gap))
+            return;
+        setNextStepIndex();
+        deltaTime = (stride - std::abs(gap)) / currentSpeed;
+    }
+}
+
+}  // namespace tq
