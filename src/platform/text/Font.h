@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tq {
+
+enum class FontWeight { Regular, SemiBold, Bold };
+
+/// Japanese and Chinese draw many of the characters they share differently.
+enum class HanForms { Japanese, Chinese };
+
+/// One character's shape in one font.
+struct Glyph {
+    std::uint32_t index = 0;  ///< 0 where no font has the character.
+    std::uint8_t face = 0;
+    float advance = 0;  ///< In ems.
+};
+
+struct GlyphBitmap {
+    IVec2 size;
+    IVec2 offset;                        ///< From the pen to the lower left corner, y up.
+    std::vector<std::uint8_t> coverage;  ///< Bottom row first.
+};
+
+/// The game's typeface, Inter, with Noto Sans CJK for what it lacks. Each font file is opened when first needed.
+/// Main thread only; needs no window.
+namespace font {
+
+constexpr float capHeight = 0.727f;  ///< In ems.
+
+/// Call it when the language changes. It lasts for this run of the game.
+void setHanForms(HanForms forms);
+HanForms hanForms();
+
+/// Throws when Inter is not installed.
+Glyph glyph(char32_t character, FontWeight weight);
+
+/// `shift` moves the shape right by a fraction of a pixel.
+GlyphBitmap rasterize(Glyph glyph, float pixelsPerEm, float shift);
+
+}  // namespace font
+}  // namespace tq
