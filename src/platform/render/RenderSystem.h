@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/scene/Engine.h"
 
 #include <functional>
@@ -31,7 +31,7 @@ public:
 
     /// Draws the scene as it stands, whether or not this frame is to be drawn, and returns the window's picture.
     /// Throws where nothing can be drawn.
-    Image captureFrame();
+    Bitmap captureFrame();
 
     const DrawStatistics& statistics() const { return statistics_; }
 

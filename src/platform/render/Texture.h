@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <memory>
 #include <span>
@@ -35,7 +35,7 @@ public:
 
     /// Fully transparent.
     Texture(IVec2 size, Format format);
-    explicit Texture(const Image& image);
+    explicit Texture(const Bitmap& bitmap);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -77,7 +77,7 @@ public:
     static RenderTexturePtr temporary(IVec2 size);
 
     /// Opaque. Black when nothing has been drawn into it.
-    Image readPixels() const;
+    Bitmap readPixels() const;
 };
 
 }  // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Renderer.h"
 #include "platform/ui/Widget.h"
 
 namespace tq {
@@ -15,9 +16,9 @@ enum class RenderMode { ScreenSpace, WorldSpace };
 class Canvas final : public Widget {
 public:
     RenderMode renderMode = RenderMode::ScreenSpace;
-    std::optional<int> sortingOrder;       ///< Higher is in front; without one, that of the canvas around it, or 0.
-    std::string sortingLayer = "Overlay";  ///< Of a world canvas.
-    Ref<Camera> worldCamera;               ///< Through which a world canvas is clicked; the main camera by default.
+    std::optional<int> sortingOrder;  ///< Higher is in front; without one, that of the canvas around it, or 0.
+    SortingLayer sortingLayer = SortingLayer::Overlay;  ///< Of a world canvas.
+    Ref<Camera> worldCamera;  ///< Through which a world canvas is clicked; the main camera by default.
 
     void fields(Fields& f) override;
 
@@ -34,11 +35,11 @@ private:
     void fitScreen();
 };
 
-/// Scales a screen canvas so that the reference resolution just fits into it: with 1200 × 1200, the window's shorter
-/// side is 1200 units long.
+/// Scales a screen canvas so that the reference resolution just fits into it: with 800 × 800, the window's shorter
+/// side is 800 units long.
 class CanvasScaler final : public Component {
 public:
-    Vec2 referenceResolution{1200};
+    Vec2 referenceResolution{800};
 
     void fields(Fields& f) override;
 };

@@ -4,7 +4,7 @@
 
 namespace tq {
 
-class Painter;
+class CanvasPainter;
 
 /// A component that takes part in the interface. It works while it is enabled on an active object below a `Canvas`.
 /// Public fields of widgets may be changed at any time; the next layout notices.
@@ -23,7 +23,7 @@ public:
     virtual float contentHeight(float /*width*/) { return 0; }
 
     /// Draws in the rectangle's own coordinates, before the children.
-    virtual void paint(Painter&) {}
+    virtual void paint(CanvasPainter&) {}
 
     /// Whether the rectangle stops the pointer.
     virtual bool isRaycastTarget() const { return false; }

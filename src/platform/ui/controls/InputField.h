@@ -40,7 +40,7 @@ public:
     void onDrag(const PointerEvent& event) override;
     void refresh() override;
     void placed() override;
-    void paint(Painter& painter) override;
+    void paint(CanvasPainter& painter) override;
 
 private:
     void onDisable() override { endEdit(); }

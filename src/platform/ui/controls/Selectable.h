@@ -47,7 +47,7 @@ public:
     bool takesPress() const override { return true; }
     void onClicked(const PointerEvent& event) override;
     void refresh() override;
-    void paint(Painter& painter) override;
+    void paint(CanvasPainter& painter) override;
 
 protected:
     /// Shows the pressed look for a moment.

@@ -24,7 +24,7 @@ public:
     float saturation = 1;  ///< 0 draws the icon in greys.
 
     void fields(Fields& f) override;
-    void paint(Painter& painter) override;
+    void paint(CanvasPainter& painter) override;
 };
 
 }  // namespace tq

@@ -12,7 +12,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 /// an ellipsis. In a layout group it asks for the room it needs.
 class Text final : public Graphic {
 public:
-    float fontSize = 30;    ///< The em, in canvas units.
+    float fontSize = 26;    ///< The em, in canvas units.
     float minFontSize = 0;  ///< 0: it never shrinks.
     FontWeight weight = FontWeight::Regular;
     float tracking = 0;       ///< In ems.
@@ -43,13 +43,13 @@ public:
     void refresh() override;
     float contentWidth() override;
     float contentHeight(float width) override;
-    void paint(Painter& painter) override;
+    void paint(CanvasPainter& painter) override;
 
 private:
     void noticeChanges();
     Fitted fitAt(float size, Vec2 room);
     Fitted fitInto(Vec2 room);
-    void paintLines(Painter& painter, bool asShadow);
+    void paintLines(CanvasPainter& painter, bool asShadow);
 
     std::string text_;
     std::optional<std::vector<ShapedCharacter>> characters_;

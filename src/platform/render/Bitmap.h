@@ -11,19 +11,19 @@
 namespace tq {
 
 /// Pixels in memory, bottom row first, each as `Color::packed` gives it (the bytes R, G, B, A).
-struct Image {
+struct Bitmap {
     IVec2 size;
     std::vector<std::uint32_t> pixels;
 
-    Image() = default;
-    explicit Image(IVec2 size, Color fill = Color::clear());
+    Bitmap() = default;
+    explicit Bitmap(IVec2 size, Color fill = Color::clear());
 
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
     Color colorAt(int x, int y) const;
 };
 
 /// The bytes of a PNG file. Both throw when they cannot.
-std::string encodePng(const Image& image);
-Image decodePng(std::string_view bytes);
+std::string encodePng(const Bitmap& bitmap);
+Bitmap decodePng(std::string_view bytes);
 
 }  // namespace tq
