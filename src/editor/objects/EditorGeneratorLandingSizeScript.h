@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tq {
+
+class BoxCollider;
+class DelaunayDemo;
+class ExtrudeDepthWall;
+class ParticleSystem;
+class PolygonCollider;
+
+/// Fits the landing platform of an editor level to the level's tile size.
+class EditorGeneratorLandingSizeScript : public Component {
+public:
+    Ref<PolygonCollider> polygonCollider;
+    Ref<DelaunayDemo> delaunayDemo;
+    Ref<ExtrudeDepthWall> extrudeDepthWall;
+    Ref<BoxCollider> landingParticleLandingBoxCollider;
+    Ref<ParticleSystem> landingParticleSystem;
+    Ref<SceneObject> trim;  ///< Decoration drawn for a platform of 1 by 1; optional.
+    float Width = 12;
+    float Height = 4;
+
+    void SetSize(float width, float height);
+    void SetSize();
+
+    void fields(Fields& f) override;
+};
+
+}  // namespace tq

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+class LevelNamePanelUIScript;
+class VoxelMap;
+enum class ScreenType;
+
+/// Carries the editor level between the map, its file and the clipboard. A level is known by its slot id (see
+/// SlotId.h), and 0 is one without a file. Failures end here, in a toast and a result of false.
+class ProceduralLevelSerializer : public Component {
+public:
+    enum class Mode { File, Text };
+
+    /// The version that is written, and the highest that is read.
+    static constexpr int XmlLevelSerializationVersion = 1;
+
+    Ref<VoxelMap> map;
+    Ref<LevelNamePanelUIScript> levelNamePanelUIScript;
+
+    /// Saves the level in use. A file save gives it a new slot id and clears its best times; a failed one changes
+    /// nothing.
+    bool Save(Mode mode);
+    bool Save(int levelId, Mode mode);
+
+    /// Reads the slot's file, or `text` in text mode. A refused level leaves the map and the slot table as they were.
+    bool LoadLevel(ScreenType screenType, int levelId, bool loadFromResources, std::string_view text, Mode mode);
+    bool LoadLevelFromSystemBufferString(ScreenType screenType, int levelId);
+
+    /// Writes a file for each level of a pack, and opens none. False when the text is no pack.
+    static bool TryImportLevelPackFromXmlText(std::string_view text);
+
+    // The edit screen's buttons.
+    void SaveToFile();
+    void LoadLevelInEditMode();
+    void ExportLevelAsTextToClipboard();
+    void LoadLevelFromSystemBufferStringInEditMode();
+
+    /// A file in the level folder; the folder itself for an empty name.
+    static std::filesystem::path getPath(std::string_view fileName);
+
+    /// The slot's file, or a free time-stamped name when it has none.
+    static std::filesystem::path GetFileNameFromId(int levelId);
+    static std::string GetLevelNameFromDateTime(const std::tm& dateTime, std::string_view additionalEnding);
+    static std::string GetLevelName(int id);
+    static bool IsValidFilename(std::string_view testName);
+
+    void fields(Fields& f) override;
+
+private:
+    bool loadFile(ScreenType screenType, int levelId, bool fromResources) const;
+    bool loadText(ScreenType screenType, int levelId, std::string_view text) const;
+};
+
+}  // namespace tq
