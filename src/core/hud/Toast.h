@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tq {
+
+class Image;
+class Text;
+
+/// The one timed message: full strength for a while, then a fade. It runs on game time, and so waits while the game is
+/// frozen, unless `updateInCoroutine` puts it on real time.
+class Toast : public Component {
+public:
+    static constexpr float timeWithFullAlphaDefault = 2;
+    static constexpr float timeForFadeDefault = 1;
+
+    Ref<Text> text;
+
+    void fields(Fields& f) override;
+    void init();
+
+    static void Show(std::string_view message, float timeWithFullAlpha = timeWithFullAlphaDefault,
+                     bool updateInCoroutine = false);
+    static void Show(std::string_view message, float timeWithFullAlpha, float timeForFade, bool updateInCoroutine);
+
+    /// Adds a line below whatever is showing, and starts the time afresh.
+    static void ShowAppend(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
+    static void ShowAppendInDebug(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
+
+    /// With `abilityToUnhide` the message keeps its remaining time for `Unhide`; without, it ends.
+    static void Hide(bool abilityToUnhide);
+    static void Unhide();
+
+    /// Empty once the message has faded.
+    static std::string currentText();
+
+private:
+    struct Panel {
+        Ref<Image> image;
+        float fullAlpha = 1;
+    };
+
+    static inline Ref<Toast> instance_;
+
+    void awake() override;
+    void update() override;
+    void setStrength(float strength);
+
+    std::vector<Panel> panels_;
+    float initialTextAlpha_ = 1;
+    float timeForFade_ = timeForFadeDefault;
+    float timeLeft_ = 0;
+    bool hidden_ = false;
+    bool onRealTime_ = false;
+};
+
+}  // namespace tq

@@ -1,0 +1,9 @@
+#include "menus/panels/TQTitleMeshScript.h"
+
+#include "platform/scene/Fields.h"
+
+namespace tq {
+
+REGISTER_COMPONENT(TQTitleMeshScript);
+
+}  // namespace tq

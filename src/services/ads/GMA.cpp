@@ -1,0 +1,9 @@
+#include "services/ads/GMA.h"
+
+#include "platform/scene/Fields.h"
+
+namespace tq {
+
+REGISTER_COMPONENT(GMA);
+
+}  // namespace tq
