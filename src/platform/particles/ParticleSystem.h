@@ -99,11 +99,12 @@ private:
     void moveParticles(float seconds);
     void feedOtherSystems(const Particle& particle, float seconds);
     void emitOverTime(float seconds, Vec3 travel);
-    int burstCountBetween(float from, float to) const;
+    int burstCountBetween(double from, double to) const;
     void emitAt(Vec3 worldPosition, int count, Color tint);
     Emitter emitter() const;
     void spawn(const Emitter& from, float age, Vec3 shift);
     Vec3 pointInShape(Random& random) const;
+    void includeInBounds(const Particle& particle);
     Color colorOf(const Particle& particle) const;
     Mat4 placementOf(const Particle& particle) const;
 
@@ -112,6 +113,7 @@ private:
     State state_ = State::Stopped;
     bool emitsWhenResumed_ = false;
     bool hasPlayed_ = false;
+    bool justBegun_ = false;
     bool listed_ = false;
     double playTime_ = 0;
     float emissionOwed_ = 0;
