@@ -19,7 +19,7 @@ bool hasDepth(const Mesh& mesh) {
 
 /// The sides of a closed mesh run clockwise when seen from outside.
 bool facesViewer(Vec3 a, Vec3 b, Vec3 c) {
-    return cross(b - a, c - a) < 0;
+    return glm::cross(b - a, c - a).z < 0;
 }
 
 }  // namespace
@@ -89,8 +89,10 @@ void ParticleSystem::draw(Painter& painter) {
                                 model.uvs.empty() ? Vec2() : model.uvs[i]});
 
         for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
-            const std::array corners{first + model.indices[i], first + model.indices[i + 1], first + model.indices[i + 2]};
-            if (!closed || facesViewer(vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position))
+            const std::array corners{first + model.indices[i], first + model.indices[i + 1],
+                                     first + model.indices[i + 2]};
+            if (!closed || facesViewer(vertices[corners[0]].position, vertices[corners[1]].position,
+                                       vertices[corners[2]].position))
                 indices.insert(indices.end(), corners.begin(), corners.end());
         }
     }
