@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Engine.h"
+#include "platform/system/LaunchOptions.h"
+#include "platform/system/LogFile.h"
+#include "platform/system/window/Window.h"
+
+#include <chrono>
+
+namespace tq {
+
+/// The game on a real desktop: its window, devices and sound, at the pace of the real clock.
+/// Unless told a size, it opens full screen or not as it was left.
+class Application {
+public:
+    explicit Application(LaunchOptions options);
+
+    /// Until the game or the desktop asks to quit.
+    void run();
+    void runFrame();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    void waitForNextFrame();
+
+    LaunchOptions options_;
+    LogFile log_;
+    bool fullScreen_;  ///< As last stored.
+    Window window_;
+    Engine engine_;
+    SteadyClock::time_point lastFrame_;
+    SteadyClock::time_point nextFrame_;
+};
+
+}  // namespace tq
