@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
 
 namespace tq {
 
@@ -12,8 +15,8 @@ enum class FireworksSoundType { Mortar, Explosion };
 class FireworksAudioScript : public Component {
 public:
     Ref<AudioSource> audioSource;
-    std::vector<std::string> mortarSounds;
-    std::vector<std::string> explodeSounds;
+    std::vector<AudioClip> mortarSounds;
+    std::vector<AudioClip> explodeSounds;
 
     Routine PlayDelayedSound(FireworksSoundType type, float delay);
 
@@ -27,9 +30,9 @@ private:
     float duration_ = 0;
     float lifeTime_ = 0;
     float emissionRate_ = 0;
-    float firstBurstDelay_ = 0;
+    std::optional<float> firstBurstDelay_;
     float timeInCycle_ = 0;
-    float timeSinceRateShot_ = 0;
+    float shellsOwed_ = 0;
     bool burstShot_ = false;
 };
 

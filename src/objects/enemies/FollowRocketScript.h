@@ -6,7 +6,7 @@
 namespace tq {
 
 class LineRendererGravityAnimatedScript;
-class Rigidbody;
+class RigidBody;
 
 /// Moves its body towards the player's rocket, away from it, or towards another object. Of each pair `X`, `XMax` one
 /// value is drawn for a run; it is `X` unless `XMax` is greater.
@@ -69,7 +69,7 @@ private:
     void updateGravityLine();
     void hideGravityLine();
 
-    Ref<Rigidbody> body_;
+    Ref<RigidBody> body_;
     Vec2 initialDirVec_;
     Vec2 previousPosition_;
     float delayLeft_ = 0;

@@ -5,7 +5,6 @@
 
 namespace tq {
 
-class AudioSource;
 class EnemyRocketScript;
 class ObjectPool;
 class ParticleSystem;
@@ -64,11 +63,9 @@ private:
     void start() override { Init(); }
     void update() override;
 
-    SceneObject& launchEnemy();
-    void showCreateEffect();
+    SceneObject& launch(const Ref<ObjectPool>& pool, const Template& prefab) const;
     void hold(FollowRocketScript& mover, EnemyRocketScript& enemy);
 
-    Ref<AudioSource> audioSource_;
     Ref<FollowRocketScript> heldMover_;
     Ref<EnemyRocketScript> heldEnemy_;
     Vec3 barScale_{1};

@@ -7,7 +7,7 @@
 namespace tq {
 
 class MotionScript;
-class Rigidbody;
+class RigidBody;
 
 /// The kinds of motion script, in the order in which they act in a step.
 enum class MotionKind { Rotating, Moving, MoveRotate, ChangeDistance, SizeChange };
@@ -61,7 +61,7 @@ private:
     void moveToPose();
 
     std::array<std::vector<Ref<MotionScript>>, kindCount> scripts_;
-    Ref<Rigidbody> body_;
+    Ref<RigidBody> body_;
     Vec3 currentPosition_;
     float currentAngleZ_ = 0;
     Vec2 deltaPivotVector_;  ///< From the position to the pivot point, in the world.

@@ -29,6 +29,22 @@ void overrideObjectContent(std::vector<Element>& content, std::vector<Element> c
     }
 }
 
+/// Moves the objects that `change` would add to `base` into the child that `base` names as its slot.
+void fillSlot(Element& base, Element& change) {
+    const Attribute* slot = base.find("slot");
+    if (!slot || base.name != "object")
+        return;
+    Element holder{"object", {{"name", slot->value, slot->where}}, {}, change.where};
+    std::vector<Element> kept;
+    for (Element& child : change.children) {
+        const auto matches = [&](const Element& inherited) { return isCounterpart(inherited, child); };
+        const bool added = child.name == "object" && std::ranges::none_of(base.children, matches);
+        (added ? holder.children : kept).push_back(std::move(child));
+    }
+    change.children = std::move(kept);
+    overrideObjectContent(base.children, {std::move(holder)});
+}
+
 void overrideRecords(std::vector<Element>& records, std::vector<Element> changes) {
     std::erase_if(records, [&](const Element& old) { return std::ranges::count(changes, old.name, &Element::name); });
     std::ranges::move(changes, std::back_inserter(records));
@@ -37,6 +53,7 @@ void overrideRecords(std::vector<Element>& records, std::vector<Element> changes
 }  // namespace
 
 void applyOverride(Element& base, Element change) {
+    fillSlot(base, change);
     for (Attribute& attribute : change.attributes)
         base.set(std::move(attribute));
     if (base.name == "object")

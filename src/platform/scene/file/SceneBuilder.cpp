@@ -52,7 +52,7 @@ void applyAttribute(const Attribute& attribute, SceneObject& object, bool& activ
         parseField(text, object.layer);
     } else if (attribute.name == "active") {
         parseField(text, active);
-    } else if (attribute.name != "name") {
+    } else if (attribute.name != "name" && attribute.name != "slot") {
         fail("it is neither an attribute of objects nor a parameter of the template");
     }
 }
