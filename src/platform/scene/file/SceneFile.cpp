@@ -61,10 +61,12 @@ void define(const Element& let, Variables& variables) {
         variables.set(attribute.name, valueOf(attribute, variables));
 }
 
-/// The values and styles of `assets/styles/`, which every file can use.
+/// The values, themes and styles of `assets/styles/`, which every file can use.
 struct Shared {
     Variables variables;
     ByName<const Element*> styles;
+    ByName<Variables> themes;
+    const Variables* usualTheme = &variables;  ///< The first; the others have its values where they say nothing.
 
     Shared() {
         for (const std::string& file : assets::list("styles", ".xml"))
@@ -75,12 +77,25 @@ struct Shared {
     void add(const Element& entry) {
         if (entry.name == "let") {
             for (const Attribute& attribute : entry.attributes)
-                if (variables.definesHere(attribute.name))
+                if (variables.definesHere(attribute.name) || usualTheme->definesHere(attribute.name))
                     attribute.where.fail(fmt::format("${} is defined twice", attribute.name));
             define(entry, variables);
+        } else if (entry.name == "theme") {
+            addTheme(entry);
         } else if (entry.name != "style" || !styles.emplace(entry.require("name").value, &entry).second) {
-            entry.where.fail("expected <let>, or a <style> with a name of its own");
+            entry.where.fail("expected <let>, <theme>, or a <style> with a name of its own");
         }
+    }
+
+    void addTheme(const Element& entry) {
+        Variables& theme = themes.emplace(entry.require("name").value, Variables(usualTheme)).first->second;
+        for (const Attribute& attribute : entry.attributes) {
+            if (variables.definesHere(attribute.name))
+                attribute.where.fail(fmt::format("${} is defined twice", attribute.name));
+            theme.set(attribute.name == "name" ? "theme" : attribute.name, valueOf(attribute, theme));
+        }
+        if (themes.size() == 1)
+            usualTheme = &theme;
     }
 };
 
@@ -97,7 +112,7 @@ public:
         if (++depth_ > deepestNesting)
             call.where.fail(fmt::format("{} contains itself", name));
 
-        Variables variables(&shared().variables);
+        Variables variables(&themed_);
         for (const Element& child : root.children) {
             if (child.name == "param")
                 bindParameters(child, call, variables);
@@ -119,6 +134,21 @@ private:
     }
 
     Element expand(const Element& written, const Variables& variables) {
+        const Attribute* choice = written.name == "object" ? written.find("theme") : nullptr;
+        if (!choice)
+            return expandInTheme(written, variables);
+
+        const auto theme = shared().themes.find(valueOf(*choice, variables));
+        if (theme == shared().themes.end())
+            choice->where.fail(fmt::format("there is no theme {}", choice->value));
+        const Variables outer = std::exchange(themed_, Variables(&theme->second));
+        Element element = expandInTheme(written, variables);
+        element.erase("theme");
+        themed_ = outer;
+        return element;
+    }
+
+    Element expandInTheme(const Element& written, const Variables& variables) {
         Element element{written.name, {}, {}, written.where};
         addContent(written, variables, element);
         const Attribute* base = element.find("template");
@@ -159,7 +189,7 @@ private:
             const auto style = shared().styles.find(name);
             if (style == shared().styles.end() || ++depth_ > deepestNesting)
                 styles.where.fail(fmt::format("the style {} does not exist, or uses itself", name));
-            addContent(*style->second, shared().variables, element);
+            addContent(*style->second, themed_, element);
             --depth_;
         }
     }
@@ -204,6 +234,8 @@ private:
         }
     }
 
+    /// The outermost values of every file and style. It holds none itself, and leads to the theme in force.
+    Variables themed_{shared().usualTheme};
     int depth_ = 0;
 };
 
