@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Bitmap.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 
 #include <functional>
@@ -11,7 +11,6 @@ namespace tq {
 class Camera;
 class Painter;
 class Renderer;
-class RenderTexture;
 class TrailRenderer;
 
 /// What went into the last frame that was drawn.
@@ -52,7 +51,9 @@ private:
     void remove(Renderer& renderer);
     void drawFrame();
     void drawCamera(Camera& camera);
-    void drawScene(const Camera& camera, RenderTexture* target);
+
+    /// Returns the texture that holds the picture; null when it went straight to the window.
+    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture);
     void drawOverlays();
 
     std::vector<Renderer*> renderers_;
@@ -60,6 +61,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<std::function<void(Painter&)>> overlays_;
     DrawStatistics statistics_;
+    std::uint64_t renderersCreated_ = 0;
 };
 
 inline RenderSystem& renderSystem() {

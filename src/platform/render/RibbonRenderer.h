@@ -11,6 +11,7 @@ class RibbonRenderer : public Renderer {
 public:
     float startWidth = 0.1f;  ///< World units, whatever the object's scale.
     float endWidth = 0.1f;
+    float widthMultiplier = 1;
     Gradient colors;  ///< From start to end.
 
     void fields(Fields& f) override;

@@ -1,0 +1,45 @@
+// Stands before every shader. Each is compiled twice, with VERTEX or FRAGMENT defined; TEXTURED says whether there is a
+// _MainTex, and PASS is the number given to `blit`. Uniforms that begin with an underscore come from the material.
+precision highp float;
+
+uniform mat4 viewProjection;
+uniform mat4 model;      // Only for objectSpace materials; other vertices arrive in world space.
+uniform vec2 texelSize;  // Of _MainTex.
+uniform float time;      // Game seconds.
+uniform sampler2D _MainTex;
+
+#ifdef VERTEX
+#define varying out
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec3 channel0;
+layout(location = 4) in vec3 channel1;
+#else
+#define varying in
+out vec4 result;
+#endif
+
+varying vec4 color;
+varying vec2 uv;
+
+#ifdef VERTEX
+void placeAt(vec3 worldPosition) {
+    gl_Position = viewProjection * vec4(worldPosition, 1.0);
+    color = vertexColor;
+    uv = vertexUv;
+}
+#else
+vec4 baseColor() {
+#if TEXTURED
+    return color * texture(_MainTex, uv);
+#else
+    return color;
+#endif
+}
+
+// Less than one step of 8-bit colour, different for neighbouring pixels: it hides the bands in a slow gradient.
+float dither() {
+    return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
+}
+#endif

@@ -1,0 +1,5 @@
+#ifdef VERTEX
+void main() { placeAt(position); }
+#else
+void main() { result = baseColor(); }
+#endif

@@ -1,0 +1,219 @@
+#include "platform/render/gl/Batcher.h"
+
+#include "platform/system/Display.h"
+
+namespace tq::gl {
+namespace {
+
+// The locations in shaders/common.glsl.
+constexpr GLuint positionAttribute = 0;
+constexpr GLuint colorAttribute = 1;
+constexpr GLuint uvAttribute = 2;
+constexpr GLuint firstChannelAttribute = 3;
+
+constexpr std::size_t vertexBuffer = 0;
+constexpr std::size_t indexBuffer = 1;
+constexpr std::size_t firstChannelBuffer = 2;
+
+void enableIf(bool wanted, GLenum capability) {
+    wanted ? glEnable(capability) : glDisable(capability);
+}
+
+void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glEnableVertexAttribArray(attribute);
+}
+
+template <class T>
+void send(GLenum kind, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void setBlend(Blend blend) {
+    enableIf(blend != Blend::Opaque, GL_BLEND);
+    if (blend == Blend::Multiply)
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void setDepth(DepthUse use) {
+    enableIf(use != DepthUse::None, GL_DEPTH_TEST);
+    glDepthMask(use == DepthUse::TestAndWrite);
+    // Bodies lie a hair farther back than they are, so that whatever is painted on their faces shows.
+    enableIf(use == DepthUse::TestAndWrite, GL_POLYGON_OFFSET_FILL);
+}
+
+void feed(const Program& program, const Material& material, Device& device) {
+    int unit = 0;
+    for (const auto& [name, location, type] : program.inputs()) {
+        if (type == GL_FLOAT) {
+            glUniform1f(location, material.number(name));
+        } else if (type == GL_FLOAT_VEC4) {
+            const Color value = material.color(name);
+            glUniform4f(location, value.r, value.g, value.b, value.a);
+        } else if (const TexturePtr texture = material.texture(name); texture && type == GL_SAMPLER_2D) {
+            device.bindTexture(*texture, ++unit);
+            glUniform1i(location, unit);
+        }
+    }
+}
+
+Color unpacked(std::uint32_t color) {
+    return Color::fromBytes(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF, color >> 24 & 0xFF);
+}
+
+}  // namespace
+
+Batcher::Batcher() {
+    glGenVertexArrays(1, &layout_);
+    glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[vertexBuffer]);
+    describe(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    describe(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(0, 8);
+}
+
+Batcher::~Batcher() {
+    glDeleteVertexArrays(1, &layout_);
+    glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+}
+
+void Batcher::begin(const Mat4& viewProjection, int shaderPass) {
+    viewProjection_ = viewProjection;
+    shaderPass_ = shaderPass;
+    depthUse_ = DepthUse::None;
+}
+
+void Batcher::end() {
+    flush();
+    setClip(std::nullopt);
+}
+
+void Batcher::setClip(std::optional<Rect> clip) {
+    if (clip == clip_)
+        return;
+    flush();
+    clip_ = clip;
+    enableIf(clip.has_value(), GL_SCISSOR_TEST);
+    if (!clip)
+        return;
+
+    const Vec2 window = display().drawableSize();
+    const auto toWindow = [&](Vec2 point) {
+        const Vec2 scaled = point * window / Vec2(display().renderSize());
+        return isFinite(scaled) ? IVec2(glm::round(glm::clamp(scaled, Vec2(), window))) : IVec2();
+    };
+    const IVec2 corner = toWindow(clip->min);
+    const IVec2 size = glm::max(toWindow(clip->max) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+Color Batcher::prepare(const Paint& paint) {
+    const Material& material = paint.material ? *paint.material : plain_;
+    const Texture* texture = paint.texture ? paint.texture : material.texture().get();
+    const Program& program = device_.program(material.shader, shaderPass_, texture != nullptr);
+    const State wanted{&program,       program.inputs().empty() ? nullptr : &material,
+                       texture,        material.blend,
+                       material.cullsBackFaces, depthUse_};
+    if (wanted != state_) {
+        flush();
+        state_ = wanted;
+    }
+    return paint.material ? paint.tint * material.tint() : paint.tint;
+}
+
+std::uint32_t Batcher::append(std::span<const Vertex> vertices, Color tint) {
+    const std::size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    if (tint != Color::white())
+        for (Vertex& vertex : std::span(vertices_).subspan(first))
+            vertex.color = (unpacked(vertex.color) * tint).packed();
+    return static_cast<std::uint32_t>(first);
+}
+
+void Batcher::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex) {
+    for (const std::uint32_t index : indices)
+        indices_.push_back(firstVertex + index);
+}
+
+void Batcher::triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Paint& paint) {
+    appendIndices(indices, append(vertices, prepare(paint)));
+}
+
+void Batcher::quads(std::span<const Vertex> corners, const Paint& paint) {
+    static constexpr std::uint32_t twoTriangles[] = {0, 1, 2, 0, 2, 3};
+    for (std::uint32_t first = append(corners, prepare(paint)); first + 4 <= vertices_.size(); first += 4)
+        appendIndices(twoTriangles, first);
+}
+
+void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) {
+    const Color tint = prepare(paint);
+    if (tint.a <= 0 && state_.blend != Blend::Opaque)
+        return;
+    if (paint.material && paint.material->objectSpace)
+        drawAlone(mesh, transform, tint);
+    else
+        appendMesh(mesh, transform, tint);
+}
+
+void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
+    appendIndices(mesh.indices, static_cast<std::uint32_t>(vertices_.size()));
+    const Vec3 right = transform[0];
+    const Vec3 up = transform[1];
+    const Vec3 away = transform[2];
+    const Vec3 origin = transform[3];
+    const std::uint32_t plainColor = tint.packed();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 local = mesh.positions[i];
+        vertices_.push_back({origin + right * local.x + up * local.y + away * local.z,
+                             mesh.colors.empty() ? plainColor : (mesh.colors[i] * tint).packed(),
+                             mesh.uvs.empty() ? Vec2() : mesh.uvs[i]});
+    }
+}
+
+void Batcher::drawAlone(const Mesh& mesh, const Mat4& transform, Color tint) {
+    flush();
+    appendMesh(mesh, Mat4(1), tint);
+    for (GLuint i = 0; i < mesh.channels.size(); ++i) {
+        if (!mesh.channels[i].empty()) {
+            send(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], mesh.channels[i]);
+            describe(firstChannelAttribute + i, 3, GL_FLOAT, sizeof(Vec3), 0);
+        }
+    }
+    flush(transform);
+    for (GLuint i = 0; i < mesh.channels.size(); ++i)
+        glDisableVertexAttribArray(firstChannelAttribute + i);
+}
+
+void Batcher::applyState(const Mat4& model) const {
+    state_.program->use(viewProjection_, model, state_.texture ? 1.f / Vec2(state_.texture->size()) : Vec2());
+    if (state_.texture)
+        device_.bindTexture(*state_.texture, 0);
+    if (state_.inputs)
+        feed(*state_.program, *state_.inputs, device_);
+    setBlend(state_.blend);
+    setDepth(state_.depthUse);
+    enableIf(state_.cullsBackFaces, GL_CULL_FACE);
+}
+
+void Batcher::flush(const Mat4& model) {
+    if (!indices_.empty()) {
+        applyState(model);
+        send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices_);
+        send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+        ++statistics_.drawCalls;
+        statistics_.triangles += static_cast<int>(indices_.size() / 3);
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace tq::gl

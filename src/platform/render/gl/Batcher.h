@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/Device.h"
+
+namespace tq::gl {
+
+enum class DepthUse { None, Test, TestAndWrite };
+
+/// Paints into the bound target. It moves and tints vertices itself, so that most of a scene shares one shader and
+/// goes out in a few draw calls.
+class Batcher final : public Service, public Painter {
+public:
+    Batcher();
+    ~Batcher() override;
+
+    void begin(const Mat4& viewProjection, int shaderPass = 0);
+    void setDepthUse(DepthUse use) { depthUse_ = use; }
+
+    /// Draws what is left, and leaves no clipping behind.
+    void end();
+
+    void mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) override;
+    void triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   const Paint& paint) override;
+    void quads(std::span<const Vertex> corners, const Paint& paint) override;
+    void setClip(std::optional<Rect> clip) override;
+
+    /// The counts since the last call.
+    DrawStatistics takeStatistics() { return std::exchange(statistics_, {}); }
+
+private:
+    /// What all triangles of one draw call have in common.
+    struct State {
+        const Program* program = nullptr;
+        const Material* inputs = nullptr;  ///< Null when the program asks nothing of its material.
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        bool cullsBackFaces = false;
+        DepthUse depthUse = DepthUse::None;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// Starts a new batch where the paint needs one, and returns its whole tint.
+    Color prepare(const Paint& paint);
+    std::uint32_t append(std::span<const Vertex> vertices, Color tint);
+    void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex);
+    void appendMesh(const Mesh& mesh, const Mat4& transform, Color tint);
+    void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
+    void applyState(const Mat4& model) const;
+    void flush(const Mat4& model = Mat4(1));
+
+    Device& device_ = device();
+    Material plain_;
+    Mat4 viewProjection_;
+    int shaderPass_ = 0;
+    DepthUse depthUse_ = DepthUse::None;
+    std::optional<Rect> clip_;
+
+    State state_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    DrawStatistics statistics_;
+
+    GLuint layout_ = 0;
+    std::array<GLuint, 4> buffers_{};  ///< Vertices, indices and the two channels.
+};
+
+inline Batcher& batcher() {
+    return service<Batcher>();
+}
+
+}  // namespace tq::gl

@@ -1,0 +1,87 @@
+#include "platform/render/gl/Program.h"
+
+#include "platform/base/Assets.h"
+#include "platform/base/Error.h"
+#include "platform/scene/Time.h"
+
+#include <array>
+
+namespace tq::gl {
+namespace {
+
+using Message = std::array<char, 1024>;
+
+/// Returns the compiler's complaint, which is empty when it has none.
+std::string attachStage(GLuint program, GLenum stage, const std::string& body) {
+    const char* const pieces[] = {"#version 300 es\n",
+                                  stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", body.c_str()};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, std::size(pieces), pieces, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    Message message{};
+    if (!compiled)
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glDeleteShader(shader);
+    return message.data();
+}
+
+GLuint link(std::string_view shader, int pass, bool textured) {
+    const std::string file = fmt::format("shaders/{}.glsl", shader);
+    const std::string body = fmt::format("#define PASS {}\n#define TEXTURED {:d}\n{}\n#line 1\n{}", pass, textured,
+                                         assets::read("shaders/common.glsl"), assets::read(file));
+    const GLuint program = glCreateProgram();
+    const std::string complaints =
+        attachStage(program, GL_VERTEX_SHADER, body) + attachStage(program, GL_FRAGMENT_SHADER, body);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Message message{};
+        glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+        glDeleteProgram(program);
+        const std::string reason = complaints + message.data();
+        fail("{}: {}", file, reason.substr(0, reason.find('\n')));
+    }
+    return program;
+}
+
+}  // namespace
+
+Program::Program(std::string_view shader, int pass, bool textured)
+    : id_(link(shader, pass, textured)), viewProjection_(glGetUniformLocation(id_, "viewProjection")),
+      model_(glGetUniformLocation(id_, "model")), texelSize_(glGetUniformLocation(id_, "texelSize")),
+      time_(glGetUniformLocation(id_, "time")) {
+    findInputs();
+}
+
+Program::~Program() {
+    glDeleteProgram(id_);
+}
+
+void Program::findInputs() {
+    GLint count = 0;
+    glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
+        Message name{};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id_, i, name.size(), nullptr, &length, &type, name.data());
+        if (name[0] == '_' && std::string_view(name.data()) != "_MainTex")
+            inputs_.push_back({name.data(), glGetUniformLocation(id_, name.data()), type});
+    }
+}
+
+void Program::use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize) const {
+    glUseProgram(id_);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
+    glUniform2f(texelSize_, texelSize.x, texelSize.y);
+    glUniform1f(time_, Time::time());
+}
+
+}  // namespace tq::gl

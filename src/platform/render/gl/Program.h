@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq::gl {
+
+/// One variant of "shaders/NAME.glsl", compiled and linked.
+class Program {
+public:
+    /// A uniform that materials feed.
+    struct Input {
+        std::string name;
+        GLint location = -1;
+        GLenum type = GL_FLOAT;
+    };
+
+    /// Throws with the compiler's message.
+    Program(std::string_view shader, int pass, bool textured);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Makes it current. "_MainTex" reads the texture unit 0.
+    void use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize) const;
+
+    const std::vector<Input>& inputs() const { return inputs_; }
+
+private:
+    void findInputs();
+
+    GLuint id_;
+    GLint viewProjection_ = -1;
+    GLint model_ = -1;
+    GLint texelSize_ = -1;
+    GLint time_ = -1;
+    std::vector<Input> inputs_;
+};
+
+}  // namespace tq::gl

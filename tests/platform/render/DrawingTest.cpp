@@ -1,0 +1,132 @@
+#include "platform/base/Assets.h"
+#include "platform/render/ImagePass.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/PictureTest.h"
+
+namespace tq {
+namespace {
+
+using DrawingTest = PictureTest;
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenCreation) {
+    spawn(R"(<object>
+      <object position="-6 0"><Shape box="2" color="#00FF00" sortingLayer="Rocket"/><Shape box="2" sortingOrder="9"/></object>
+      <object position="-2 0"><Shape box="2" color="#00FF00" sortingOrder="1"/></object>
+      <object position="-2 0 -1"><Shape box="2"/></object>
+      <object position="2 0 -1"><Shape box="2" color="#00FF00"/></object>
+      <object position="2 0"><Shape box="2"/></object>
+      <object position="6 0"><Shape box="2"/><Shape box="2" color="#00FF00"/></object>
+    </object>)");
+    for (const float x : {-6.f, -2.f, 2.f, 6.f})
+        EXPECT_THAT(colorAt(x, 0), IsColor(0, 1, 0)) << x;
+}
+
+TEST_F(DrawingTest, TintsAndMaterialCopiesShareOneBatchAndUnseenObjectsAreCulled) {
+    const SceneObject& row = spawn(R"xml(<object><repeat count="50">
+      <object position="$(i * 4) 0"><Shape box="2" material="ambient"/></object>
+    </repeat></object>)xml");
+    row.children()[1]->get<Renderer>().ownMaterial().setColor({1, 0, 1, 1});
+    setGlobalColor("_AmbientImitation", {0.5f, 1, 1, 1});
+    display().antialiasing = 0;
+
+    EXPECT_THAT(colorAt(4, 0), IsColor(0.5, 0, 1));
+    EXPECT_THAT(colorAt(8, 0), IsColor(0.5, 1, 1));
+    EXPECT_EQ(renderSystem().statistics().renderers, 3);
+    EXPECT_EQ(renderSystem().statistics().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {
+    camera.orthographic = false;
+    spawn(R"(<object>
+      <object position="0 0 1" scale="8 8 2"><MeshRenderer mesh="cube" color="#FF0000" sortingOrder="1"/></object>
+      <object position="0 0 6" scale="24 4 2"><MeshRenderer mesh="cube" color="#0000FF" sortingOrder="2"/></object>
+      <object position="0 2"><Shape box="2" color="#00FF00" sortingLayer="Behind"/></object>
+      <object position="0 -3 4"><Shape box="30 1" sortingLayer="Effects"/></object>
+    </object>)");
+    for (const int samples : {0, 8}) {
+        display().antialiasing = samples;
+        EXPECT_THAT(colorAt(0, 0), IsColor(1, 0, 0));
+        EXPECT_THAT(colorAt(6, 0), IsColor(0, 0, 1));
+        EXPECT_THAT(colorAt(0, 2), IsColor(0, 1, 0));
+        EXPECT_THAT(colorAt(0, -2.1f), IsColor(1, 0, 0));
+        EXPECT_THAT(colorAt(6, -2.1f), IsColor(1, 1, 1));
+    }
+}
+
+TEST_F(DrawingTest, AntialiasingSoftensEdges) {
+    spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
+    EXPECT_THAT(colorAt(0, 0), IsColor(0.5, 0.5, 0.5));
+    display().antialiasing = 0;
+    EXPECT_THAT(colorAt(0, 0), testing::AnyOf(IsColor(0, 0, 0), IsColor(1, 1, 1)));
+}
+
+class TintPass : public ImagePass {
+public:
+    Material material;
+
+    void onRenderImage(RenderTexture& source, RenderTexture* destination) override {
+        blit(source, destination, &material);
+    }
+};
+
+TEST_F(DrawingTest, PassesRunInOrderAndSpareLaterCamerasAndOverlays) {
+    camera.backgroundColor = Color::white();
+    camera.cullingMask = {1};
+    camera.object().add<TintPass>().material.setColor({0, 1, 0, 1});
+    auto& gray = camera.object().add<TintPass>();
+    gray.material.shader = "grayscale";
+    spawn(R"(<object position="0 0 -10"><Camera clears="false" depth="1" cullingMask="5" orthographicSize="10"/>
+               <object layer="5" position="5 5 10"><Shape box="2" color="#FF0000"/></object></object>)");
+    renderSystem().addOverlay([](Painter& painter) {
+        painter.setClip(Rect{{0, 0}, {20, 20}});
+        painter.mesh(*quadMesh(), glm::scale(Mat4(1), Vec3(500)), {nullptr, nullptr, {0, 0, 1, 1}});
+    });
+
+    EXPECT_THAT(colorAt(0, 0), IsColor(0.59, 0.59, 0.59));
+    EXPECT_THAT(colorAt(5, 5), IsColor(1, 0, 0));
+    EXPECT_THAT(colorAt(-8, -8), IsColor(0, 0, 1));
+    gray.setEnabled(false);
+    EXPECT_THAT(colorAt(0, 0), IsColor(0, 1, 0));
+
+    camera.targetTexture = std::make_shared<RenderTexture>(IVec2(4));
+    EXPECT_THAT(colorAt(0, 0), IsColor(0, 0, 0));
+    EXPECT_THAT(camera.targetTexture->readPixels().colorAt(1, 1), IsColor(0, 1, 0));
+}
+
+TEST_F(DrawingTest, EveryMaterialDraws) {
+    auto& sprite = spawn(R"(<object><SpriteRenderer sprite="disc" size="8"/></object>)").get<SpriteRenderer>();
+    for (const std::string& file : assets::list("materials", ".xml")) {
+        const std::string_view name = std::string_view(file).substr(file.find('/') + 1);
+        sprite.material = Material::shared(name.substr(0, name.rfind('.')));
+        renderSystem().captureFrame();
+        EXPECT_EQ(renderSystem().statistics().renderers, 1) << name;
+    }
+    EXPECT_FALSE(isShaderUsable("no-such-shader"));
+}
+
+TEST(TextureTest, PartialWritesShowAndOutliveTheRun) {
+    const auto atlas = std::make_shared<Texture>(IVec2(3, 2), Texture::Format::Alpha);
+    atlas->filterMode = FilterMode::Point;
+    for (const int column : {0, 2}) {
+        Engine engine;
+        display().setDrawableSize({3, 2});
+        useOffscreenGraphics();
+        renderSystem().addOverlay([&](Painter& painter) {
+            const Mat4 screen = glm::scale(glm::translate(Mat4(1), {1.5f, 1, 0}), {3, 2, 1});
+            painter.mesh(*quadMesh(), screen, {nullptr, atlas.get(), Color::white()});
+        });
+        EXPECT_THAT(renderSystem().captureFrame().colorAt(column, 1), IsColor(0, 0, 0));
+        atlas->write({column, 1}, {1, 1}, std::array<std::uint8_t, 1>{255});
+
+        const Bitmap picture = decodePng(encodePng(renderSystem().captureFrame()));
+        EXPECT_THAT(picture.colorAt(column, 1), IsColor(1, 1, 1));
+        EXPECT_THAT(picture.colorAt(0, 1), IsColor(1, 1, 1));
+        EXPECT_THAT(picture.colorAt(0, 0), IsColor(0, 0, 0));
+    }
+    EXPECT_THROW(atlas->write({3, 0}, {1, 1}, std::array<std::uint8_t, 1>{}), Error);
+    EXPECT_THROW(decodePng("not a picture"), Error);
+}
+
+}  // namespace
+}  // namespace tq
