@@ -36,9 +36,9 @@ void TrailRenderer::advance() {
 
 // The first point rides with the object, and is left behind once it is far enough from the second.
 void TrailRenderer::follow(Vec3 position, float now) {
+    if (!points_.empty() && points_[0] == position)
+        return;
     if (points_.size() < 2 || glm::distance(points_[0], points_[1]) >= minVertexDistance) {
-        if (!points_.empty() && points_[0] == position)
-            return;
         points_.insert(points_.begin(), position);
         births_.insert(births_.begin(), now);
     } else {

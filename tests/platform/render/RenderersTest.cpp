@@ -45,8 +45,8 @@ TEST_F(RenderersTest, MistakesAreRefused) {
 }
 
 TEST_F(RenderersTest, ScreenAndWorldPointsCorrespond) {
-    auto& camera = spawn(R"(<object position="3 4 -10"><Camera orthographicSize="9" fieldOfView="90"/></object>)")
-                       .get<Camera>();
+    auto& camera =
+        spawn(R"(<object position="3 4 -10"><Camera orthographicSize="9" fieldOfView="90"/></object>)").get<Camera>();
     for (const bool orthographic : {true, false}) {
         camera.orthographic = orthographic;
         const Vec3 top = camera.screenToWorld({640, 720}, 5);
@@ -67,7 +67,7 @@ TEST_F(RenderersTest, TrailCoversTheLastOfTheWayAndThenShrinksToNothing) {
     EXPECT_LE(points.size(), 7U);
 
     runSeconds(0.6f);
-    EXPECT_TRUE(comet.get<TrailRenderer>().worldBounds().size().x < 0.5f);
+    EXPECT_TRUE(comet.get<TrailRenderer>().worldBounds().empty());
 }
 
 }  // namespace
