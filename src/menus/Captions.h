@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/text/Unicode.h"
+#include "@Button@"
+#include "@Text@"
+
+namespace tq {
+
+/// In capitals, as most buttons have it.
+inline void setCaption(Selectable& control, std::string_view text) {
+    control.label().setText(toUpper(text));
+}
+
+/// With a capital first letter.
+inline void setLabel(Selectable& control, std::string_view text) {
+    control.label().setText(firstLetterToUpper(text));
+}
+
+}  // namespace tq

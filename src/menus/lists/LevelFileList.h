@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tq {
+
+struct LevelFileEntry {
+    std::filesystem::path path;
+    std::string name;  ///< Its path below the level folder.
+    int slotId = 0;
+    std::chrono::nanoseconds creationTime{};
+};
+
+/// The order of the slot list: by folder, and within one the oldest first.
+struct CustomFileInfoDataTimeComparer {
+    static int Compare(const LevelFileEntry& x, const LevelFileEntry& y);
+};
+
+/// The level files in a folder and below it, in that order. One that cannot be read is logged and left out.
+std::vector<LevelFileEntry> listLevelFiles(const std::filesystem::path& folder);
+
+}  // namespace tq

@@ -1,0 +1,25 @@
+#include "menus/lists/LevelPackListItemScript.h"
+
+#include "core/L.h"
+#include "@Button@"
+#include "@Text@"
+#include "platform/scene/Fields.h"
+
+namespace tq {
+
+REGISTER_COMPONENT(LevelPackListItemScript);
+
+void LevelPackListItemScript::fields(Fields& f) { FIELDS(f, text1, text2); }
+
+void LevelPackListItemScript::awake() {
+    object().get<Button>().onClick.connect(*this, [this] { m_callbackSingleClick.emit(id); });
+}
+
+void LevelPackListItemScript::set(int packId, std::string packName, int levelsCompleted, int levelsTotal) {
+    id = packId;
+    name = std::move(packName);
+    text1->setText(name.empty() ? L::levelPack : fmt::format("{} \"{}\"", L::levelPack, name));
+    text2->setText(fmt::format("{} {}/{}", L::levelsCompleted, levelsCompleted, levelsTotal));
+}
+
+}  // namespace tq

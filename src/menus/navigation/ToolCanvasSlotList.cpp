@@ -1,0 +1,148 @@
+#include "menus/navigation/ToolCanvasScript.h"
+
+#include "core/L.h"
+#include "core/hud/Toast.h"
+#include "@ProceduralLevelSerializer@"
+#include "menus/lists/ConfirmLevelClearPanelScript.h"
+#include "menus/lists/LevelEditorGeneratorListItemScript.h"
+#include "menus/lists/LevelFileList.h"
+#include "menus/lists/LevelsPanelScript.h"
+#include "menus/music/MusicManager.h"
+#include "menus/panels/LevelEditorGeneratorHintScript.h"
+#include "platform/base/Log.h"
+#include "@Button@"
+#include "@Scrollbar@"
+
+namespace tq {
+namespace {
+
+using enum ScreenType;
+
+constexpr int emptySlotId = 0;
+constexpr float heightWithBestTime = 180;
+
+}  // namespace
+
+void ToolCanvasScript::LevelEditorGeneratorButtonTouched(bool playClickSound) {
+    if (playClickSound)
+        MusicManager::playClick();
+    if (!IsLevelEditorGeneratorAvailable()) {
+        Toast::Show(L::format(L::completeAtLeastLevels, numberOfLevelsShouldBeCompletedForLevelEditorGenerator()));
+        return;
+    }
+    if (game().CurrentScreen() != LevelsEditorGeneratorScreen)
+        enterScreen(LevelsEditorGeneratorScreen);
+    enterListScreen();
+    ActivateLevelsEditorGeneratorPanel();
+
+    auto& panel = LevelsEditorGeneratorPanel->get<LevelsPanelScript>();
+    const auto& oldRows = panel.gridWithItems->children();
+    std::vector<Ref<SceneObject>> rows(oldRows.begin(), oldRows.end());
+    destroyRows(rows);
+    AddLevelEditorSlotsLogicIsPC(panel, *panel.gridWithItems);
+}
+
+void ToolCanvasScript::ActivateLevelsEditorGeneratorPanel() {
+    if (!LevelsEditorGeneratorPanel) {
+        LevelsEditorGeneratorPanel = prefabLevelsPanel.instantiate(SafeAreaTransform.get());
+        LevelsEditorGeneratorPanelScrollBar = LevelsEditorGeneratorPanel->findInChildren<Scrollbar>();
+    }
+    LevelsEditorGeneratorPanel->setActive(true);
+    LevelsEditorGeneratorPanel->get<LevelsPanelScript>().setTitle(L::editorGenerator);
+    LevelsEditorGeneratorPanelScrollBar->setValue(1);
+}
+
+void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPanelScript, SceneObject& itemsGrid) {
+    LevelEditorSlotHashCodeAndFileInfoDict.clear();
+    Ref<Button> newest;
+    int number = 0;
+    for (const LevelFileEntry& file : listLevelFiles(ProceduralLevelSerializer::getPath(""))) {
+        LevelEditorSlotHashCodeAndFileInfoDict[file.slotId] = file.path;
+        const float bestTime = game().getBestLevelTime(game().generatorEditorLevelPackId, file.slotId);
+
+        auto& row = addSlotRow(levelsPanelScript, itemsGrid);
+        row.set(file.slotId, bestTime, file.name, ++number);
+        row.SetPlayEditClearButtons(true);
+        if (!row.text2->text().empty())
+            row.SetHeight(heightWithBestTime);
+        wireSlotRow(row, file.path);
+        newest = row.button;
+    }
+
+    auto& emptySlot = addSlotRow(levelsPanelScript, itemsGrid);
+    emptySlot.set(emptySlotId, 0, L::levelStr + " 0", ++number);
+    emptySlot.SetTextOnePositionInMiddle(true);
+    emptySlot.m_callbackSingleClick.connect(*this, [this](int) { openLevelCreateMenu(); });
+    (newest ? newest : emptySlot.button)->select();
+}
+
+LevelEditorGeneratorListItemScript& ToolCanvasScript::addSlotRow(LevelsPanelScript& panel, SceneObject& itemsGrid) const {
+    auto& row = prefabLevelEditorGeneratorItem.instantiate(&itemsGrid).get<LevelEditorGeneratorListItemScript>();
+    row.maskRT = panel.maskRT;
+    return row;
+}
+
+void ToolCanvasScript::wireSlotRow(LevelEditorGeneratorListItemScript& row, const std::filesystem::path& file) {
+    const auto open = [this, id = row.id](ScreenType screen) {
+        if (game().CurrentScreen() == LevelsEditorGeneratorScreen)
+            LoadLevelEditorGenerator(id, screen, EditorMode::LoadLevel);
+    };
+    row.m_callbackSingleClick.connect(row, [open](int) { open(EditorGeneratorPlayScreen); });
+    row.PlayButton->onClick.connect(row, [open] { open(EditorGeneratorPlayScreen); });
+    row.EditButton->onClick.connect(row, [open] { open(EditorGeneratorEditScreen); });
+    row.ClearButton->onClick.connect(row, [this, &row, file] { askToClear(row, file); });
+}
+
+void ToolCanvasScript::askToClear(LevelEditorGeneratorListItemScript& row, const std::filesystem::path& file) {
+    MusicManager::playClick();
+    const float height = row.layoutElement->minHeight;
+    row.SetPlayEditClearButtons(false);
+    row.SetHeight(height);
+
+    auto& question = prefabConfirmLevelClear.instantiate(&row.object()).get<ConfirmLevelClearPanelScript>();
+    question.YesButton->onClick.connect(question, [this, &row, file] { clearSlot(row.id, file); });
+    question.CancelButton->onClick.connect(question, [&row, &question, height] {
+        MusicManager::playClick();
+        row.SetPlayEditClearButtons(true);
+        row.SetHeight(height);
+        row.ClearButton->select();
+        question.object().destroy();
+    });
+    question.CancelButton->select();
+}
+
+void ToolCanvasScript::clearSlot(int id, const std::filesystem::path& file) {
+    MusicManager::playClick();
+    std::error_code failure;
+    std::filesystem::remove(file, failure);
+    if (failure) {
+        logError("Cannot delete {}: {}", file.string(), failure.message());
+        Toast::Show("Error: " + failure.message());
+    } else {
+        const int packId = game().generatorEditorLevelPackId;
+        game().global.currentBestTimes().erase(GameController::getResourceLabyrinthLevelName(packId, id));
+    }
+    LevelEditorGeneratorButtonTouched(false);
+}
+
+void ToolCanvasScript::openLevelCreateMenu() {
+    if (game().CurrentScreen() != LevelsEditorGeneratorScreen)
+        return;
+    game().generatorEditorLastLevelId = emptySlotId;
+    generatorEditorLevelCreatePanelUI->setActive(true);
+    // PENDING(editor): focus its CreateEmptyLevelButton, once the two panel fields have their own types.
+    focusLater(generatorEditorLevelCreatePanelUI->findInChildren<Button>());
+    destroyAndForget(LevelsEditorGeneratorPanel);
+    enterScreen(EditorGeneratorLevelCreateScreen);
+}
+
+void ToolCanvasScript::LevelEditorGeneratorHintButtonTouched() {
+    MusicManager::playClick();
+    enterScreen(LevelsEditorGeneratorHintScreen);
+    enterListScreen();
+    levelEditorGeneratorHintScript =
+        prefabLevelEditorGeneratorHint.instantiate(SafeAreaTransform.get()).get<LevelEditorGeneratorHintScript>();
+    ActivateBackButtonLater();
+}
+
+}  // namespace tq

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tq {
+
+class Button;
+class Text;
+
+/// Shown at start-up when the settings files exist but cannot be read.
+class FailedLoadSettingsPanelScript : public Component {
+public:
+    Ref<Text> FailedLoadText;
+    Ref<Button> TryLoadAgainButton, CreateNewSettingsButton;
+
+    void setStrings() const;
+    void fields(Fields& f) override;
+
+private:
+    void start() override;
+};
+
+}  // namespace tq
