@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/text/Unicode.h"
-#include "@Button@"
-#include "@Text@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace tq {
 

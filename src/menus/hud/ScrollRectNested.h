@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@ScrollView@"
+#include "platform/ui/controls/ScrollView.h"
 
 namespace tq {
 

@@ -3,7 +3,7 @@
 #include "core/L.h"
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
-#include "@LayoutElement@"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

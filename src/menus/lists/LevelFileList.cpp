@@ -1,9 +1,9 @@
 #include "menus/lists/LevelFileList.h"
 
-#include "@SlotId@"
+#include "levelfiles/SlotId.h"
 #include "platform/base/Log.h"
 #include "platform/system/Files.h"
-#include "platform/text/Locale.h"
+#include "platform/text/Culture.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 int CustomFileInfoDataTimeComparer::Compare(const LevelFileEntry& x, const LevelFileEntry& y) {
     if (x.path.parent_path() != y.path.parent_path())
-        return locale::compare(x.path.parent_path().string(), y.path.parent_path().string());
+        return culture::compare(x.path.parent_path().string(), y.path.parent_path().string());
     if (x.creationTime != y.creationTime)
         return x.creationTime < y.creationTime ? -1 : 1;
     return x.name.compare(y.name);

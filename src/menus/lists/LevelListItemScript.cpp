@@ -4,9 +4,9 @@
 #include "core/L.h"
 #include "core/hud/Toast.h"
 #include "menus/music/MusicManager.h"
-#include "@Button@"
-#include "@Image@"
-#include "@Text@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 #include "services/games/GPG.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Fields.h"
@@ -58,8 +58,9 @@ void LevelListItemScript::OnClick() {
 
 void LevelListItemScript::showLeaderboard() const {
     MusicManager::playClick();
-    if (std::string leaderboard; game().levelLeaderboardDictionary.TryGetValue(levelPackId, id, leaderboard))
-        GPG::ShowLeaderboard(leaderboard);
+    const auto& leaderboards = game().levelLeaderboardDictionary;
+    if (const auto match = leaderboards.find({levelPackId, id}); match != leaderboards.end())
+        GPG::ShowLeaderboard(match->second);
 }
 
 }  // namespace tq

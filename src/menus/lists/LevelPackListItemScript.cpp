@@ -1,8 +1,8 @@
 #include "menus/lists/LevelPackListItemScript.h"
 
 #include "core/L.h"
-#include "@Button@"
-#include "@Text@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

@@ -4,10 +4,10 @@
 #include "core/L.h"
 #include "core/hud/TimerScript.h"
 #include "platform/animation/Animator.h"
-#include "@Markup@"
-#include "@Button@"
-#include "@Image@"
-#include "@Text@"
+#include "platform/text/Markup.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

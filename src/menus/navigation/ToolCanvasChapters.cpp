@@ -5,8 +5,8 @@
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/HardcoreModeDescriptionPanelScript.h"
-#include "@CanvasGroup@"
-#include "@Image@"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace tq {
 namespace {

@@ -1,13 +1,13 @@
 #include "menus/navigation/ToolCanvasScript.h"
 
-#include "@ProceduralLevelSerializer@"
+#include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/music/MusicManager.h"
 #include "platform/base/EnumNames.h"
-#include "@Button@"
-#include "@Image@"
-#include "@Scrollbar@"
-#include "@Text@"
-#include "@VoxelMap@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/controls/Scrollbar.h"
+#include "platform/ui/graphics/Text.h"
+#include "terrain/voxel/VoxelMap.h"
 
 namespace tq {
 namespace {

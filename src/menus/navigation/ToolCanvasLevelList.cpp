@@ -8,8 +8,8 @@
 #include "menus/lists/LevelsPanelScript.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/LevelEditorGeneratorHintScript.h"
-#include "@Button@"
-#include "@Scrollbar@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Scrollbar.h"
 
 namespace tq {
 namespace {

@@ -10,7 +10,7 @@
 #include "menus/settings/SettingsPanelScript1_8.h"
 #include "menus/workshop/WorkshopPanelScript.h"
 #include "platform/base/EnumNames.h"
-#include "@CanvasGroup@"
+#include "platform/ui/CanvasGroup.h"
 
 namespace tq {
 namespace {

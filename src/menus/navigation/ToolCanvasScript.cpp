@@ -5,11 +5,11 @@
 #include "menus/settings/SettingsPanelScript1_8.h"
 #include "menus/workshop/WorkshopPanelScript.h"
 #include "platform/scene/Fields.h"
-#include "@Button@"
-#include "@CanvasGroup@"
-#include "@EventSystem@"
-#include "@Image@"
-#include "@Text@"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace tq {
 namespace {

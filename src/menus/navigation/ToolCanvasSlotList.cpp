@@ -2,7 +2,7 @@
 
 #include "core/L.h"
 #include "core/hud/Toast.h"
-#include "@ProceduralLevelSerializer@"
+#include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/lists/ConfirmLevelClearPanelScript.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
 #include "menus/lists/LevelFileList.h"
@@ -10,8 +10,10 @@
 #include "menus/music/MusicManager.h"
 #include "menus/panels/LevelEditorGeneratorHintScript.h"
 #include "platform/base/Log.h"
-#include "@Button@"
-#include "@Scrollbar@"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Scrollbar.h"
 
 namespace tq {
 namespace {

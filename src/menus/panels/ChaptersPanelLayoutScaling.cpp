@@ -1,8 +1,8 @@
 #include "menus/panels/ChaptersPanelLayoutScaling.h"
 
-#include "@CanvasScaler@"
-#include "@GridLayout@"
-#include "@LayoutElement@"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/layout/GridLayout.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

@@ -1,8 +1,8 @@
 #include "menus/panels/HintScript.h"
 
 #include "core/L.h"
-#include "@RectTransform@"
-#include "@Text@"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

@@ -17,10 +17,10 @@ void LevelEditorGeneratorHintScript::fields(Fields& f) { FIELDS(f, titleText, de
 void LevelEditorGeneratorHintScript::start() {
     titleText->setText(firstLetterToUpper(L::editorGenerator));
     descriptionText->setText(L::editorGeneratorHint);
-    linkButton->label().setText(GameConfig::value("communityLabel"));
+    linkButton->label().setText(GameConfig::value("studioHost"));
     linkButton->onClick.connect(*this, [] {
         MusicManager::playClick();
-        OpenURL(GameConfig::value("communityLink"));
+        OpenURL(GameConfig::value("editorHelpLink"));
     });
 }
 

@@ -20,7 +20,7 @@ void RateGamePanelScript::SetStrings() const {
 }
 
 void RateGamePanelScript::RateButtonTouched() {
-    host().openLink(GameConfig::value(game().IsAmazonBuild ? "alternativeStorePage" : "storePage") + GameConfig::value("packageId"));
+    host().openLink(GameConfig::value(game().IsAmazonBuild ? "alternativeStorePageLink" : "storePageLink"));
 }
 
 }  // namespace tq

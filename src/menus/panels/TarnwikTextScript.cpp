@@ -1,6 +1,6 @@
 #include "menus/panels/TarnwikTextScript.h"
 
-#include "@Text@"
+#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/config/GameConfig.h"
-#include "@PointerHandler@"
+#include "platform/ui/events/PointerHandler.h"
 
 namespace tq {
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -103,6 +104,14 @@ void write(const fs::path& file, std::string_view bytes) {
     const std::string reason = lastError();
     ::unlink(draft.c_str());
     fail("cannot write {}: {}", file.string(), reason);
+}
+
+std::chrono::nanoseconds creationTime(const fs::path& file) {
+    struct statx status {};
+    if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0)
+        fail("cannot read {}: {}", file.string(), lastError());
+    const statx_timestamp& time = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_mtime;
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -24,6 +24,9 @@ std::string read(const std::filesystem::path& file);
 /// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
 void write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Since 1970. Where the file system keeps no such time, that of the last change. Throws like `read`.
+std::chrono::nanoseconds creationTime(const std::filesystem::path& file);
+
 /// A new, empty folder, removed with its contents when this object ends.
 class TemporaryFolder {
 public:

@@ -10,6 +10,8 @@ class Global;
 /// Sign-in, achievements, leaderboards and the cloud copy.
 class GPG : public Component {
 public:
+    static bool IsPlayServicesAvailable() { return false; }
+    static void ShowLeaderboard(const std::string& /*leaderboardID*/) {}
     static void SaveGlobalToCloud(const Global& /*globalSave*/, bool /*hardSave*/) {}
     static void SetLeaderboardScore(const std::string& /*leaderboardID*/, int /*score*/) {}
     static void UnlockAchievement(const std::string& /*achievementID*/) {}
