@@ -5,25 +5,6 @@
 #include <limits>
 
 namespace tq {
-namespace {
-
-/// Keeps the side of the line on which `side * (point[axis] - limit)` is not negative.
-Outline clippedAt(std::span<const Vec2> outline, int axis, float limit, float side) {
-    Outline kept;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i];
-        const Vec2 to = outline[(i + 1) % outline.size()];
-        const float fromDepth = side * (from[axis] - limit);
-        const float toDepth = side * (to[axis] - limit);
-        if (fromDepth >= 0)
-            kept.push_back(from);
-        if (fromDepth * toDepth < 0)
-            kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
-    }
-    return kept;
-}
-
-}  // namespace
 
 float signedArea(std::span<const Vec2> outline) {
     double twice = 0;
@@ -94,9 +75,25 @@ Outline counterClockwise(Outline outline) {
     return outline;
 }
 
+Outline clipped(std::span<const Vec2> outline, Vec2 onLine, Vec2 keptSide) {
+    Outline kept;
+    kept.reserve(outline.size() + 1);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 to = outline[(i + 1) % outline.size()];
+        const float fromDepth = glm::dot(from - onLine, keptSide);
+        const float toDepth = glm::dot(to - onLine, keptSide);
+        if (fromDepth >= 0)
+            kept.push_back(from);
+        if (fromDepth * toDepth < 0)
+            kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
 Outline clipped(std::span<const Vec2> outline, const Rect& box) {
-    const Outline band = clippedAt(clippedAt(outline, 1, box.min.y, 1), 1, box.max.y, -1);
-    return clippedAt(clippedAt(band, 0, box.min.x, 1), 0, box.max.x, -1);
+    const Outline band = clipped(clipped(outline, box.min, {0, 1}), box.max, {0, -1});
+    return clipped(clipped(band, box.min, {1, 0}), box.max, {-1, 0});
 }
 
 }  // namespace tq

@@ -33,7 +33,9 @@ float distanceToOutline(std::span<const Vec2> outline, Vec2 point);
 /// The same outline, running counter-clockwise.
 Outline counterClockwise(Outline outline);
 
-/// The part of a polygon that lies inside `box`. Where a concave one falls into pieces, edges along the box join them.
+/// The part of a polygon on one side of a line, or inside a box. Where a concave one falls into pieces, edges along
+/// the cut join them.
+Outline clipped(std::span<const Vec2> outline, Vec2 onLine, Vec2 keptSide);
 Outline clipped(std::span<const Vec2> outline, const Rect& box);
 
 }  // namespace tq

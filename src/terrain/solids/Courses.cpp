@@ -1,0 +1,96 @@
+#include "platform/scene/Fields.h"
+#include "terrain/builders/MeshUtilities.h"
+#include "terrain/solids/Layers.h"
+
+namespace tq {
+namespace {
+
+/// Paints boxes, but only where they lie in a region.
+class Stencil {
+public:
+    Stencil(Brush& brush, const Region& region) : brush_(brush), bounds_(region.bounds()) {
+        const Triangulation shape = region.triangulated();
+        float area = 0;
+        for (const auto& [a, b, c] : shape.triangles) {
+            const Outline corners{shape.points[a], shape.points[b], shape.points[c]};
+            pieces_.push_back({corners, boundsOf(corners)});
+            area += signedArea(corners);
+        }
+        isBox_ = area > bounds_.size().x * bounds_.size().y - 0.001f;
+    }
+
+    /// `inside` promises that no edge comes near the box.
+    void fill(const Rect& box, bool inside, Color color) const {
+        if (inside || isBox_) {
+            const Vec2 low = glm::max(box.min, bounds_.min);
+            const Vec2 high = glm::min(box.max, bounds_.max);
+            if (low.x < high.x && low.y < high.y)
+                brush_.fill({low, {high.x, low.y}, high, {low.x, high.y}}, color);
+            return;
+        }
+        for (const Piece& piece : pieces_)
+            if (piece.bounds.overlaps(box))
+                brush_.fill(clipped(piece.corners, box), color);
+    }
+
+private:
+    struct Piece {
+        Outline corners;
+        Rect bounds;
+    };
+
+    Brush& brush_;
+    Rect bounds_;
+    std::vector<Piece> pieces_;
+    bool isBox_ = false;
+};
+
+void paintBlock(const Courses& courses, Brush& brush, const Region& region, const Stencil& stencil, const Rect& cell) {
+    const float reach = glm::length(cell.size()) / 2;
+    const float depth = region.depthAt(cell.center());
+    if (depth < -reach)
+        return;
+
+    constexpr float darkestDepth = 14;
+    const Color tone = brush.lit(brush.color, brush.stray(courses.variety) - 0.3f * clamp01(depth / darkestDepth));
+    const Rect block{cell.min + courses.joint / 2, cell.max - courses.joint / 2};
+    const float lip = block.max.y - courses.joint * 1.2f;
+    stencil.fill({block.min, {block.max.x, lip}}, depth > reach, tone);
+    stencil.fill({{block.min.x, lip}, block.max}, depth > reach, brush.lit(tone, 0.18f));
+
+    if (courses.rivets <= 0)
+        return;
+    const Vec2 offset = block.size() / 2.f - courses.rivets * 3.5f;
+    for (const Vec2& corner : {offset, -offset, Vec2(offset.x, -offset.y), Vec2(-offset.x, offset.y)})
+        if (const Vec2 spot = block.center() + corner; depth > reach || region.depthAt(spot) > courses.rivets)
+            brush.stud(spot, courses.rivets, tone);
+}
+
+}  // namespace
+
+void Courses::fields(Fields& f) {
+    FIELDS(f, size, stagger, joint, variety, rivets, upright);
+}
+
+void Courses::paint(Brush& brush, const Region& region) const {
+    const Rect bounds = region.bounds();
+    const Stencil stencil(brush, region);
+    stencil.fill(bounds, false, brush.lit(brush.color, -0.5f));
+
+    const Vec2 wanted = upright ? Vec2(size.y, size.x) : size;
+    const IVec2 count = glm::max(cellsAcross(bounds.size() - wanted / 2.f, wanted), 1);
+    const Vec2 cell = bounds.size() / Vec2(count);
+    const int along = upright ? 1 : 0;
+    const int across = 1 - along;
+    for (int course = 0; course < count[across]; ++course) {
+        const float shift = course % 2 == 0 ? 0 : stagger;
+        for (int block = 0; float(block) - shift < float(count[along]); ++block) {
+            Vec2 place;
+            place[along] = float(block) - shift;
+            place[across] = float(course);
+            paintBlock(*this, brush, region, stencil, {bounds.min + place * cell, bounds.min + (place + 1.f) * cell});
+        }
+    }
+}
+
+}  // namespace tq

@@ -1,0 +1,148 @@
+#include "terrain/solids/Solid.h"
+
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Scene.h"
+#include "terrain/builders/outline/ColliderOutline.h"
+#include "terrain/builders/outline/Outlines.h"
+#include "terrain/solids/RockOutlines.h"
+
+namespace tq {
+
+REGISTER_COMPONENT(Solid);
+
+namespace {
+
+/// Walls are drawn before the fronts of all their neighbours.
+constexpr int wallOrderOffset = -20;
+
+int sidesForRoundness(float radius) {
+    return roundToInt(clampTo(10 + radius * 3, 10.f, 72.f));
+}
+
+std::vector<Outline> colliderRings(const SceneObject& object) {
+    if (const auto* polygon = object.find<PolygonCollider>())
+        return polygon->paths();
+    const auto* circle = object.find<CircleCollider>();
+    if (!circle)
+        return {colliderOutline(object)};
+    Outline outline = circleOutline(circle->radius(), sidesForRoundness(circle->radius()));
+    for (Vec2& point : outline)
+        point += circle->offset();
+    return {outline};
+}
+
+}  // namespace
+
+void parseField(std::string_view text, Solid::Holes& holes) {
+    holes.outlines.clear();
+    for (const std::string_view hole : splitText(text, ";")) {
+        Outline& outline = holes.outlines.emplace_back();
+        for (const std::string_view point : splitText(hole, ","))
+            parseField(point, outline.emplace_back());
+    }
+}
+
+void Solid::fields(Fields& f) {
+    MeshRenderer::fields(f);
+    FIELDS(f, points, island, radius, size, holes, sides, unevenness, roughness, seed, sunlit, shadowed, haze, facets,
+           courses, trim, turf, depth, wallMaterial);
+}
+
+void Solid::awake() {
+    Brush brush = makeBrush();
+    std::vector<Outline> rings = takeShape(brush.random);
+    for (Outline& ring : rings)
+        std::ranges::transform(ring, ring.begin(), [scale = stretch()](Vec2 point) { return point * scale; });
+    Region region(std::move(rings));
+    if (region.rings().empty())
+        fail("it has no shape: give it points, a size or a radius");
+    if (facets && !trim)
+        region = roughened(region, facets->size, roughness, brush.up, brush.random);
+
+    if (depth > 0)
+        addWalls(brush, region);
+    paintFront(brush, region);
+    setMesh(finish(std::move(brush.mesh)));
+    color = Color::white();
+}
+
+Vec2 Solid::stretch() const {
+    const Mat4& world = object().worldMatrix();
+    const Vec2 scale(glm::length(world[0]), glm::length(world[1]));
+    // One that is to grow from nothing is painted for its natural size.
+    return std::min(scale.x, scale.y) > 0.01f ? scale : Vec2(1);
+}
+
+Brush Solid::makeBrush() const {
+    const Mat4& world = object().worldMatrix();
+    const Vec2 place = object().position2D();
+    return {.random = Random(seedFromText(fmt::format("{:.1f} {:.1f} {}", place.x, place.y, seed))),
+            .color = color,
+            .sunlit = sunlit,
+            .shadowed = shadowed,
+            .up = normalized(Vec2(world[0].y, world[1].y) / stretch()),
+            .right = normalized(Vec2(world[0].x, world[1].x) / stretch())};
+}
+
+Outline Solid::ownOutline(Random& random) const {
+    if (!points.empty())
+        return points;
+    if (island.x > 0)
+        return islandOutline(island, random);
+    if (radius.x > 0)
+        return lumpOutline(radius, sides > 0 ? sides : sidesForRoundness(radius.x), unevenness, random);
+    return size.x > 0 ? rectangleOutline(size) : Outline();
+}
+
+std::vector<Outline> Solid::takeShape(Random& random) const {
+    std::vector<Outline> rings{ownOutline(random)};
+    const bool fromCollider = rings.front().empty();
+    if (fromCollider)
+        rings = colliderRings(object());
+    rings.insert(rings.end(), holes.outlines.begin(), holes.outlines.end());
+    if (auto* collider = object().find<PolygonCollider>(); collider && !(fromCollider && holes.outlines.empty()))
+        collider->setPaths(rings);
+    return rings;
+}
+
+void Solid::paintFront(Brush& brush, const Region& region) const {
+    if (courses) {
+        courses->paint(brush, region);
+    } else if (facets) {
+        facets->paint(brush, region);
+    } else {
+        const Triangulation plain = region.triangulated();
+        for (const auto& [a, b, c] : plain.triangles)
+            brush.fill({plain.points[a], plain.points[b], plain.points[c]}, color);
+    }
+    if (trim)
+        trim->paint(brush, region);
+    if (turf)
+        turf->paint(brush, region);
+}
+
+void Solid::addWalls(Brush brush, const Region& region) const {
+    const Color top = turf ? turf->color : brush.lit(color, 0.25f);
+    paintWalls(brush, region, depth, top, facets && !trim);
+
+    SceneObject& walls = scene().create("Walls", &object());
+    walls.layer = object().layer;
+    MeshRenderer& renderer = walls.add<MeshRenderer>();
+    renderer.setMesh(finish(std::move(brush.mesh)));
+    renderer.sortingLayer = sortingLayer;
+    renderer.sortingOrder = sortingOrder + wallOrderOffset;
+    renderer.material = wallMaterial;
+}
+
+Mesh Solid::finish(Mesh mesh) const {
+    const Vec3 scale(stretch(), 1);
+    for (Vec3& position : mesh.positions)
+        position /= scale;
+    for (Color& vertexColor : mesh.colors)
+        vertexColor = lerpClamped(vertexColor, haze.withAlpha(vertexColor.a), haze.a);
+    return mesh;
+}
+
+}  // namespace tq

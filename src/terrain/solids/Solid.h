@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/render/MeshRenderer.h"
+#include "terrain/solids/Layers.h"
+
+namespace tq {
+
+/// Rock, masonry or machinery: a shape painted in layers, with walls where it has depth. The styles in
+/// assets/styles/kit.xml give the looks. Its random details depend on where it stands, and repeat from run to run.
+///
+/// The shape is the first that is given of `points`, `island`, `radius` and `size`, and it becomes that of the
+/// object's polygon collider, if there is one. With none given, the object's collider has the shape.
+/// `color` is painted into the mesh when it is built, and is white from then on.
+class Solid : public MeshRenderer {
+public:
+    /// In scene files, outlines parted by semicolons.
+    struct Holes {
+        std::vector<Outline> outlines;
+    };
+
+    Outline points;
+    Vec2 island;  ///< The width of its top, and how far it reaches down.
+    Vec2 radius;
+    Vec2 size;  ///< Of a centred box.
+    Holes holes;
+    int sides = 0;         ///< With `radius`; 0 chooses enough to look round.
+    float unevenness = 0;  ///< With `radius`: about 0.2 makes a boulder.
+    float roughness = 0;   ///< How far the edge that is seen may stand out from the one that is hit.
+    int seed = 0;
+
+    Color sunlit;
+    Color shadowed = Color::black();
+    Color haze = Color::clear();  ///< Blended over everything by its alpha, for what stands behind the action.
+    std::optional<Facets> facets;
+    std::optional<Courses> courses;
+    std::optional<Trim> trim;
+    std::optional<Turf> turf;
+
+    float depth = 0;  ///< Above 0, a child object "Walls" shows its sides.
+    MaterialPtr wallMaterial;
+
+    void fields(Fields& f) override;
+
+private:
+    void awake() override;
+    Brush makeBrush() const;
+    Outline ownOutline(Random& random) const;
+    std::vector<Outline> takeShape(Random& random) const;
+    void paintFront(Brush& brush, const Region& region) const;
+    void addWalls(Brush brush, const Region& region) const;
+    Mesh finish(Mesh mesh) const;
+    Vec2 stretch() const;
+};
+
+void parseField(std::string_view text, Solid::Holes& holes);
+
+}  // namespace tq
