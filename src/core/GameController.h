@@ -54,7 +54,7 @@ public:
 
     // Start-up
 
-    bool IsPC = false;
+    bool IsPC = false;           ///< False in the phone variant.
     bool IsAmazonBuild = false;  ///< The build for the alternative store.
     bool isDebug = false;
     std::string debugVersion;
@@ -305,10 +305,13 @@ private:
     void update() override;
 
     void InitGamePadControls();
+    void removeRocket();
+    void handleInput();
     void updateDesktopDevices();
     void updateFlight();
-    void updateEndedFlight();
+    void advanceOrRestart();
     void updateMainMenu();
+    void wakeMainMenu();
     void updateParallax();
     void updateCompass();
 
@@ -321,6 +324,7 @@ private:
     float shakeElapsed_ = 0;
     float shakeRandomStart_ = 0;
     RoutineHandle menuFade_;
+    RoutineHandle blurChange_;
 };
 
 /// Throws when there is no controller; where a scene may lack one, test `GameController::instance` first.

@@ -28,6 +28,7 @@ public:
 
 private:
     void start() override;
+    void forgetDestroyed();
 
     std::vector<Ref<SceneObject>> objectStack_;
 };

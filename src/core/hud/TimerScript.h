@@ -49,7 +49,6 @@ public:
     static std::string GetTimeString(float time, bool thousandFractionPrecision);
 
 private:
-    void fixedUpdate() override;
     void update() override;
 };
 

@@ -4,11 +4,10 @@
 
 namespace tq {
 
-class Image;
 class Text;
 
 /// The one timed message: full strength for a while, then a fade. It runs on game time, and so waits while the game is
-/// frozen, unless `updateInCoroutine` puts it on real time.
+/// frozen, unless `updateInCoroutine` puts it on real time. Its object has a canvas group.
 class Toast : public Component {
 public:
     static constexpr float timeWithFullAlphaDefault = 2;
@@ -27,6 +26,9 @@ public:
     static void ShowAppend(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
     static void ShowAppendInDebug(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
 
+    /// Logs a failure and appends it.
+    static void ShowError(std::string_view message);
+
     /// With `abilityToUnhide` the message keeps its remaining time for `Unhide`; without, it ends.
     static void Hide(bool abilityToUnhide);
     static void Unhide();
@@ -35,19 +37,12 @@ public:
     static std::string currentText();
 
 private:
-    struct Panel {
-        Ref<Image> image;
-        float fullAlpha = 1;
-    };
-
     static inline Ref<Toast> instance_;
 
     void awake() override;
     void update() override;
-    void setStrength(float strength);
+    void showStrength();
 
-    std::vector<Panel> panels_;
-    float initialTextAlpha_ = 1;
     float timeForFade_ = timeForFadeDefault;
     float timeLeft_ = 0;
     bool hidden_ = false;

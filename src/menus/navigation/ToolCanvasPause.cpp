@@ -4,6 +4,7 @@
 #include "core/hud/MessageText.h"
 #include "core/hud/TimerScript.h"
 #include "core/hud/Toast.h"
+#include "core/levels/LevelFittings.h"
 #include "core/rocket/RocketScript.h"
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
@@ -32,12 +33,6 @@ void putStopwatchAway(TimerScript& timer) {
         timer.PauseTimer(true);
     else if (timer.mode == TimerScript::Mode::Stopped)
         timer.Hide();
-}
-
-void removeHintBubbles() {
-    for (SceneObject* child : game().UICanvasWorldSpace->children())
-        if (child->name != "CompassText")
-            child->destroy();
 }
 
 }  // namespace
@@ -133,7 +128,7 @@ void ToolCanvasScript::quitLevel() {
     SetPauseMenuButtonsEnabled(false);
     setFrozen(false);
     destroyAndForget(RateGamePanel);
-    removeHintBubbles();
+    removeHints(*controller.UICanvasWorldSpace);
 
     if (controller.CurrentScreen() == EditorGeneratorPlayPausedScreen) {
         ReturnToLevelsEditorGeneratorScreen();

@@ -95,10 +95,10 @@ std::string read(const fs::path& file) {
     fail("cannot read {}: {}", file.string(), lastError());
 }
 
-void write(const fs::path& file, std::string_view bytes) {
+void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
     const fs::path draft = draftPath(file);
     const Descriptor target{::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (target.number >= 0 && writeAll(target, bytes) && ::fdatasync(target.number) == 0 &&
+    if (target.number >= 0 && writeAll(target, bytes) && (wait == WaitForDisk::No || ::fdatasync(target.number) == 0) &&
         ::rename(draft.c_str(), file.c_str()) == 0)
         return;
     const std::string reason = lastError();

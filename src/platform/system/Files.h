@@ -21,8 +21,11 @@ std::filesystem::path defaultGameFolder();
 
 std::string read(const std::filesystem::path& file);
 
+/// Waiting also guards against a power cut, but can take several frames.
+enum class WaitForDisk { No, Yes };
+
 /// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
-void write(const std::filesystem::path& file, std::string_view bytes);
+void write(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
 
 /// Since 1970. Where the file system keeps no such time, that of the last change. Throws like `read`.
 std::chrono::nanoseconds creationTime(const std::filesystem::path& file);

@@ -11,6 +11,8 @@ namespace tq {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+bool isLetter(char32_t character);
+
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
