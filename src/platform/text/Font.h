@@ -35,7 +35,7 @@ constexpr float capHeight = 0.727f;  ///< In ems.
 void setHanForms(HanForms forms);
 HanForms hanForms();
 
-/// Throws when Inter is not installed.
+/// Where Inter is not installed the system offers another font; with none at all this throws.
 Glyph glyph(char32_t character, FontWeight weight);
 
 /// `shift` moves the shape right by a fraction of a pixel.

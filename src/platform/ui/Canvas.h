@@ -22,17 +22,20 @@ public:
 
     void fields(Fields& f) override;
 
-    /// Pixels for each canvas unit.
+    /// World units, which on a screen canvas are pixels, for each canvas unit.
     float scaleFactor() const;
 
     /// Maps a point of this canvas's world to screen pixels.
     Vec2 toScreen(Vec3 worldPoint) const;
+    Vec3 fromScreen(Vec2 pixel, float worldZ) const;
 
 private:
     friend class Interface;
 
     void awake() override;
     void fitScreen();
+    const Camera* camera() const;
+    bool isRoot() const;
 };
 
 /// Scales a screen canvas so that the reference resolution just fits into it: with 800 × 800, the window's shorter

@@ -28,8 +28,9 @@ struct InheritedState {
     bool blocksRaycasts = true;
 };
 
-/// The rectangle of an interface object, in canvas units with y up. It owns the x and y of its object's position;
-/// rotation and scale stay the object's, and work about the pivot. Below a screen canvas, world units are pixels.
+/// The rectangle of an interface object, in canvas units with y up. It sets the x and y of its object's position,
+/// and turns a position that others set into `anchoredPosition`. Rotation and scale work about the pivot.
+/// Below a screen canvas, world units are pixels.
 /// An object below a canvas that has none gets one that fills its parent.
 ///
 /// Scene files may write `anchor` for both anchors and the pivot, and `margin` (`Insets`) for `setMargin`.
@@ -84,10 +85,13 @@ public:
     /// Puts it at `box`, in the parent's coordinates.
     void place(const Rect& box);
 
-    /// Places it by its anchors, then all inside it.
-    void layOutAgain();
+    /// Places it by its anchors at once. What lies inside it follows in the next layout.
+    void placeAgain();
 
     RectTransform* parent() const;
+
+    /// The control on this very object, or null.
+    Selectable* control() const { return control_.get(); }
     std::span<const Ref<Widget>> widgets() const { return widgets_; }
 
     /// Its `LayoutElement`, or one that asks for nothing.
@@ -99,19 +103,23 @@ private:
 
     void gather();
     void findWidgets();
+    void refreshWidgets();
     void gatherChildren();
     Rect anchorBox(const Rect& parentRect) const;
+    void adoptPosition(const Rect& anchors);
     void placeByAnchors(const Rect& parentRect);
     void arrange();
     void inherit(const InheritedState& outer, std::vector<Ref<RectTransform>>& shown);
 
     Vec2 size_;
+    Vec2 placedAt_;
     InheritedState inherited_;
     unsigned shownInLayout_ = 0;
 
     std::vector<Ref<RectTransform>> children_;  ///< The active ones.
     std::vector<Ref<Widget>> widgets_;
-    Ref<Component> lastComponent_;  ///< Tells when components were added.
+    Ref<Component> lastComponent_;      ///< Tells when components were added.
+    std::uint64_t enabledWidgets_ = 0;  ///< One bit for each.
     Ref<Canvas> canvas_;
     Ref<CanvasGroup> canvasGroup_;
     Ref<FitToContent> fit_;

@@ -15,6 +15,9 @@ public:
     /// Each frame before the layout, parents first: the time to animate, and to `invalidateLayout` if need be.
     virtual void refresh() {}
 
+    /// Each frame, just before this rectangle is placed by its anchors.
+    virtual void beforePlacing(Vec2 /*parentSize*/) {}
+
     /// Each frame, once this rectangle and all inside it have been placed.
     virtual void placed() {}
 

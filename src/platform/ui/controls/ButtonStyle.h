@@ -30,7 +30,7 @@ struct ButtonLooks {
     void fields(Fields& f);
 };
 
-/// A control's looks. Scene files name one of those in `assets/ui/button-styles.xml`.
+/// A control's `looks` attribute names one of those in `assets/ui/button-styles.xml`.
 struct ButtonStyle {
     ButtonLooks usual;
     ButtonLooks chosen;  ///< For the current choice of several, and for a ticked box.
@@ -42,7 +42,5 @@ struct ButtonStyle {
 
     void fields(Fields& f);
 };
-
-void parseField(std::string_view text, ButtonStyle& value);
 
 }  // namespace tq

@@ -28,6 +28,7 @@ public:
     void close();
 
     void onSubmit() override { open(); }
+    bool onCancel() override;
     void onClicked(const PointerEvent& event) override;
     void refresh() override;
     void placed() override;

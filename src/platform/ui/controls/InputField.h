@@ -28,8 +28,7 @@ public:
     void endEdit();
     bool isEditing() const override { return editing_; }
 
-    /// Takes this frame's keys and typed text.
-    void readKeyboard();
+    void readKeyboard() override;
 
     void onSubmit() override;
     bool onCancel() override;
@@ -46,6 +45,8 @@ private:
     void onDisable() override { endEdit(); }
     void readShortcuts();
     void commit();
+    std::size_t limit() const { return std::size_t(std::max(characterLimit, 0)); }
+    std::size_t shownCaret() const;
     float xOf(std::size_t index) const;
     std::size_t indexAt(Vec2 pixel) const;
 

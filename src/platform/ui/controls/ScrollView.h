@@ -30,7 +30,7 @@ public:
     void reveal(RectTransform& target, bool instantly = false);
 
     void onInitializePotentialDrag(const PointerEvent& event) override;
-    bool takesDrag(const PointerEvent&) const override { return true; }
+    bool takesDrag(const PointerEvent&) const override { return range() != Vec2(0); }
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent& event) override;
@@ -55,7 +55,7 @@ private:
     Ref<RectTransform> toReveal_;
     bool revealInstantly_ = false;
     bool dragging_ = false;
-    int movedInFrame_ = -1;
+    int movedInFrame_ = -2;
 };
 
 /// Has every scroll view around `target` reveal it.

@@ -37,11 +37,13 @@ public:
     virtual void onSubmit() {}
 
     /// These return whether the control used the key itself. `direction` is one step along one axis, y up.
+    /// Every control that shows is offered a cancel, with or without the focus.
     virtual bool onMove(IVec2 /*direction*/) { return false; }
     virtual bool onCancel() { return false; }
 
     /// Whether it wants the keyboard for writing.
     virtual bool isEditing() const { return false; }
+    virtual void readKeyboard() {}
     virtual void onDeselect() {}
 
     bool takesPress() const override { return true; }
@@ -60,6 +62,7 @@ private:
     float ringOpacity_ = 0;
     float flashUntil_ = 0;
     int refreshedInFrame_ = -2;
+    int appearedInFrame_ = 0;  ///< It does not ease into its first look.
 };
 
 }  // namespace tq

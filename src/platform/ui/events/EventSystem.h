@@ -49,12 +49,15 @@ public:
 
 private:
     class Pointers;
-    class Keys;
 
+    void noticePress(Selectable* control);
+    bool offerCancel();
+    IVec2 takeMove();
     void navigate();
 
     std::unique_ptr<Pointers> pointers_;
-    std::unique_ptr<Keys> keys_;
+    IVec2 heldDirection_;
+    std::optional<float> nextRepeat_;
     Ref<Selectable> selected_;
     bool focusShows_ = true;
     bool typedThisFrame_ = false;

@@ -11,11 +11,13 @@ namespace tq {
 
 /// One filled polygon or one line with round ends.
 struct IconShape {
-    std::vector<Vec2> points;  ///< y is up, from the lower left corner.
-    float strokeWidth = 0;     ///< 0 fills it.
+    std::vector<Vec2> points;              ///< y is up, from the lower left corner.
+    std::vector<std::uint32_t> triangles;  ///< Of a filled one, whose points run counter-clockwise.
+    float strokeWidth = 0;                 ///< 0 fills it.
     bool closed = true;
     Color color;
-    Color bottomColor;  ///< A filled shape blends to this from its top down.
+    Color bottomColor;  ///< It blends to this from its top down.
+    Rect bounds;
 };
 
 struct IconArt {

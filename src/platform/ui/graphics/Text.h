@@ -34,6 +34,7 @@ public:
     struct Fitted {
         std::vector<TextLine> lines;
         float fontSize = 0;
+        bool elided = false;     ///< An ellipsis follows the last line.
         Rect bounds;             ///< In the rectangle's coordinates.
         bool overflows = false;  ///< It is too large, or a word had to be split.
     };
@@ -49,6 +50,8 @@ private:
     void noticeChanges();
     Fitted fitAt(float size, Vec2 room);
     Fitted fitInto(Vec2 room);
+    void elide(Fitted& text, Vec2 room);
+    float lineStart(float width) const;
     void paintLines(CanvasPainter& painter, bool asShadow);
 
     std::string text_;

@@ -1,0 +1,108 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/base/Error.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include <memory>
+
+namespace tq {
+namespace {
+
+using Characters = std::span<const ShapedCharacter>;
+
+/// Lets a line be exactly as wide as its rectangle, whatever the rounding.
+constexpr float widthTolerance = 1e-3f;
+
+bool isBlank(char32_t code) {
+    return code <= ' ' || code == U'\u3000';
+}
+
+bool takesNoRoom(char32_t code) {
+    return (code < ' ' && code != '\t') || u_hasBinaryProperty(UChar32(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+TextLine lineOf(Characters text, std::size_t begin, std::size_t end) {
+    while (end > begin && isBlank(text[end - 1].code))
+        --end;
+    return {begin, end, end > begin ? text[end - 1].x + text[end - 1].width - text[begin].x : 0};
+}
+
+icu::BreakIterator& lineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    static const std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (!breaker)
+        fail("the rules for breaking lines are missing");
+    return *breaker;
+}
+
+/// The positions after `begin` at which a new line may start, and last of all `end`.
+std::vector<std::size_t> breakOpportunities(Characters text, std::size_t begin, std::size_t end) {
+    // One code unit for each character keeps the positions alike; those beyond 16 bits break like an ideograph.
+    icu::UnicodeString units;
+    for (std::size_t i = begin; i < end; ++i)
+        units += text[i].code > 0xFFFF ? u'\u4E00' : char16_t(text[i].code);
+    icu::BreakIterator& breaker = lineBreaker();
+    breaker.setText(units);
+    std::vector<std::size_t> positions;
+    for (int at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next())
+        positions.push_back(begin + std::size_t(at));
+    return positions;
+}
+
+void wrapParagraph(Characters text, std::size_t begin, std::size_t end, float maxWidth, std::vector<TextLine>& lines) {
+    const auto fits = [&](std::size_t until) { return lineOf(text, begin, until).width <= maxWidth + widthTolerance; };
+    if (!fits(end)) {
+        std::size_t wordBegin = begin;
+        for (const std::size_t wordEnd : breakOpportunities(text, begin, end)) {
+            if (!fits(wordEnd) && wordBegin > begin)
+                lines.push_back(lineOf(text, std::exchange(begin, wordBegin), wordBegin));
+            for (std::size_t cut = begin + 1; cut < wordEnd; ++cut) {
+                if (cut > wordBegin && !isBlank(text[cut].code) && !fits(cut + 1)) {
+                    lines.push_back(lineOf(text, std::exchange(begin, cut), cut));
+                    lines.back().splitsWord = true;
+                }
+            }
+            wordBegin = wordEnd;
+        }
+    }
+    lines.push_back(lineOf(text, begin, end));
+}
+
+}  // namespace
+
+std::vector<ShapedCharacter> shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
+    std::vector<ShapedCharacter> shaped;
+    shaped.reserve(text.size());
+    float pen = 0;
+    for (const StyledCharacter& character : text) {
+        const FontWeight weight = character.bold ? FontWeight::Bold : style.weight;
+        const bool unseen = takesNoRoom(character.code);
+        const Glyph glyph = font::glyph(unseen || character.code == '\t' ? U' ' : character.code, weight);
+        const bool tabular = style.tabularDigits && character.code >= '0' && character.code <= '9';
+        const float width = unseen ? 0 : tabular ? font::glyph('0', weight).advance : glyph.advance;
+        shaped.push_back({character, glyph, pen, width, tabular ? (width - glyph.advance) / 2 : 0});
+        pen += unseen ? 0 : width + style.tracking;
+    }
+    return shaped;
+}
+
+std::vector<TextLine> breakLines(Characters text, float maxWidth) {
+    std::vector<TextLine> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i].code == '\n')
+            wrapParagraph(text, std::exchange(begin, i + 1), i, maxWidth, lines);
+    return lines;
+}
+
+float widestLine(std::span<const TextLine> lines) {
+    float widest = 0;
+    for (const TextLine& line : lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+}  // namespace tq

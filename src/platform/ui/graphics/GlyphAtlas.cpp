@@ -1,0 +1,109 @@
+#include "platform/ui/graphics/GlyphAtlas.h"
+
+#include "platform/scene/Time.h"
+
+namespace tq {
+namespace {
+
+constexpr int firstSide = 1024;
+constexpr int largestSide = 4096;
+constexpr int solidSide = 4;
+constexpr int gap = 1;
+
+/// A texture that fills up within so many frames is too small for what is on screen.
+constexpr int shortLife = 10;
+constexpr float blurRadiusInEms = 0.06f;
+constexpr int blurPasses = 2;
+
+std::vector<std::uint8_t> boxBlurred(const std::vector<std::uint8_t>& source, int stride, int radius) {
+    std::vector<std::uint8_t> result(source.size());
+    const int count = int(source.size());
+    for (int i = 0; i < count; ++i) {
+        int sum = 0;
+        for (int at = i - radius * stride; at <= i + radius * stride; at += stride)
+            sum += at >= 0 && at < count ? source[at] : 0;
+        result[i] = std::uint8_t(sum / (2 * radius + 1));
+    }
+    return result;
+}
+
+GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
+    const int border = radius * blurPasses;
+    GlyphBitmap soft{sharp.size + 2 * border, sharp.offset - border};
+    soft.coverage.resize(std::size_t(soft.size.x * soft.size.y));
+    for (int y = 0; y < sharp.size.y; ++y)
+        std::copy_n(sharp.coverage.begin() + y * sharp.size.x, sharp.size.x,
+                    soft.coverage.begin() + (y + border) * soft.size.x + border);
+    for (int pass = 0; pass < blurPasses; ++pass)
+        soft.coverage = boxBlurred(boxBlurred(soft.coverage, 1, radius), soft.size.x, radius);
+    return soft;
+}
+
+std::uint64_t keyOf(const GlyphAtlas::Request& request) {
+    const auto size = std::uint64_t(request.size / GlyphAtlas::sizeStep);
+    return std::uint64_t(request.glyph.index) << 32 | size << 16 | request.glyph.face << 8 | request.shift << 1 |
+           request.blurred;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() {
+    open(firstSide);
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::find(const Request& request) {
+    if (const auto known = entries_.find(keyOf(request)); known != entries_.end())
+        return &known->second;
+
+    GlyphBitmap bitmap = font::rasterize(request.glyph, request.size, float(request.shift) / shiftSteps);
+    if (bitmap.coverage.empty())
+        return &entries_[keyOf(request)];
+    if (request.blurred)
+        bitmap = blurred(bitmap, std::max(1, roundToInt(request.size * blurRadiusInEms)));
+    const std::optional<IVec2> origin = allocate(bitmap.size);
+    if (!origin)
+        return nullptr;
+    texture_->write(*origin, bitmap.size, bitmap.coverage);
+
+    // With half of the empty gap around it, so that a glyph off the pixel grid keeps its soft edge.
+    const auto padded = [&](Vec2 corner) { return Rect{corner - 0.5f, corner + Vec2(bitmap.size) + 0.5f}; };
+    const Rect texels = padded(*origin);
+    const Vec2 side = texture_->size();
+    return &(entries_[keyOf(request)] = {padded(bitmap.offset), {texels.min / side, texels.max / side}});
+}
+
+void GlyphAtlas::startOver() {
+    const int side = texture_->size().x;
+    retired_.push_back(texture_);
+    open(Time::frameCount() - openedInFrame_ < shortLife ? std::min(2 * side, largestSide) : side);
+}
+
+Vec2 GlyphAtlas::solidUv() const {
+    return Vec2(solidSide / 2) / Vec2(texture_->size());
+}
+
+void GlyphAtlas::run(Phase phase) {
+    if (phase == Phase::Input)
+        retired_.clear();
+}
+
+void GlyphAtlas::open(int side) {
+    texture_ = std::make_shared<Texture>(IVec2(side), Texture::Format::Alpha);
+    texture_->write({0, 0}, IVec2(solidSide), std::vector<std::uint8_t>(solidSide * solidSide, 255));
+    entries_.clear();
+    cursor_ = {solidSide + gap, gap};
+    rowHeight_ = solidSide;
+    openedInFrame_ = Time::frameCount();
+}
+
+std::optional<IVec2> GlyphAtlas::allocate(IVec2 size) {
+    const IVec2 limit = texture_->size() - gap;
+    if (cursor_.x + size.x > limit.x)
+        cursor_ = {gap, cursor_.y + std::exchange(rowHeight_, 0) + gap};
+    if (cursor_.x + size.x > limit.x || cursor_.y + size.y > limit.y)
+        return std::nullopt;
+    rowHeight_ = std::max(rowHeight_, size.y);
+    return std::exchange(cursor_, cursor_ + IVec2(size.x + gap, 0));
+}
+
+}  // namespace tq
