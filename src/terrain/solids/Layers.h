@@ -47,7 +47,8 @@ struct Trim {
 struct Turf {
     Color color;
     float depth = 0.9f;
-    float tufts = 0;  ///< The height of the blades that grow from it.
+    float clumpWidth = 1.3f;  ///< Between the ups and downs of its lower edge.
+    float tufts = 0;          ///< The height of the blades that grow from it.
 
     /// Whether it would lie on an edge with this outward normal.
     static bool covers(Vec2 normal, Vec2 up) { return glm::dot(normal, up) > 0.72f; }

@@ -5,11 +5,10 @@ namespace tq {
 namespace {
 
 constexpr float shortestPatch = 3.5f;
-constexpr float clumpWidth = 1.3f;
 constexpr float tuftChance = 0.4f;
 
 /// The unbroken stretches of a ring that face up, with a point for every clump.
-std::vector<Outline> patchesOf(const Outline& ring, Vec2 up) {
+std::vector<Outline> patchesOf(const Outline& ring, Vec2 up, float clumpWidth) {
     const auto covered = [&](std::ptrdiff_t i) { return Turf::covers(edgeOf(ring, i).outward(), up); };
     std::vector<Outline> patches;
     for (std::ptrdiff_t first = 0; first < std::ssize(ring); ++first) {
@@ -64,12 +63,12 @@ void paintPatch(const Turf& turf, Brush& brush, const Region& region, const Outl
 }  // namespace
 
 void Turf::fields(Fields& f) {
-    FIELDS(f, color, depth, tufts);
+    FIELDS(f, color, depth, clumpWidth, tufts);
 }
 
 void Turf::paint(Brush& brush, const Region& region) const {
     for (const Outline& ring : region.rings())
-        for (const Outline& patch : patchesOf(ring, brush.up))
+        for (const Outline& patch : patchesOf(ring, brush.up, clumpWidth))
             paintPatch(*this, brush, region, patch);
 }
 

@@ -1,0 +1,83 @@
+#include "terrain/solids/Solid.h"
+
+#include "platform/physics/PolygonCollider.h"
+#include "support/ExpectedError.h"
+#include "support/MeshMeasures.h"
+#include "support/SceneTest.h"
+#include "terrain/builders/TileMesh.h"
+
+namespace tq {
+namespace {
+
+using Solids = SceneTest;
+
+bool covers(const Mesh& mesh, Vec2 point) {
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return Vec2(mesh.positions[mesh.indices[i + k]]); };
+        if (contains(Outline{corner(0), corner(1), corner(2)}, point))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
+    const std::string cave = R"(points="0 0, 30 -4, 34 20, 20 12, 2 22" holes="5 4, 14 3, 12 10; 22 2, 28 2, 28 9")";
+    const std::pair<std::string, float> cases[] = {
+        {R"(template="kit/rock" )" + cave, 1},        {R"(template="kit/island" width="30")", 1},
+        {R"(template="kit/masonry" )" + cave, 0.1},   {R"(template="kit/machinery" striped="true" )" + cave, 0.1},
+        {R"(template="kit/planks" radius="9")", 0.1},
+    };
+    for (const auto& [attributes, overhang] : cases) {
+        SceneObject& solid = spawn("<object " + attributes + "/>");
+        EXPECT_EQ(solid.tag, "platform");
+        const Region hit(solid.get<PolygonCollider>().paths());
+        const Mesh& seen = shownMesh(solid);
+        for (const Vec3& vertex : seen.positions)
+            ASSERT_GT(hit.depthAt(vertex), -overhang) << attributes;
+        Random random(1);
+        for (int i = 0; i < 200; ++i) {
+            const Vec2 point = hit.bounds().min + hit.bounds().size() * Vec2{random.value(), random.value()};
+            ASSERT_TRUE(hit.depthAt(point) < 0.01f || covers(seen, point)) << attributes;
+        }
+    }
+}
+
+TEST_F(Solids, AnIslandIsTheSameEveryTimeAndDiffersBySeed) {
+    const auto outline = [](int seed) {
+        return spawn(fmt::format(R"(<object template="kit/island" seed="{}"/>)", seed)).get<PolygonCollider>().points();
+    };
+    EXPECT_EQ(outline(1), outline(1));
+    EXPECT_NE(outline(1), outline(2));
+}
+
+TEST_F(Solids, TakeTheirShapeFromAColliderWhateverTheScale) {
+    SceneObject& scaled = spawn(R"(<object scale="12 6"><BoxCollider/><Solid style="masonry"/></object>)");
+    SceneObject& sized = spawn(R"(<object><BoxCollider size="12 6"/><Solid style="masonry"/></object>)");
+    EXPECT_EQ(shownMesh(scaled).triangleCount(), shownMesh(sized).triangleCount());
+    EXPECT_NEAR(shownMesh(scaled).bounds().max.x, 0.5f, 1e-5);
+
+    const ExpectedError shapeless("it has no shape");
+    spawn(R"(<object template="kit/rock"/>)");
+}
+
+TEST_F(Solids, AThemeReachesIntoTemplatesAndEndsWithItsObject) {
+    spawn(R"(<object>
+        <object theme="depth">
+          <object name="Deep" template="kit/rock" size="9"/>
+          <object name="Tiles" template="kit/zone-good"/>
+        </object>
+        <object name="Flat" template="kit/rock" size="9"/></object>)");
+    EXPECT_GT(shownMesh(*Ref(named("Deep").findDescendant("Walls"))).bounds().max.z, 1);
+    EXPECT_TRUE(named("Tiles").get<TileMesh>().Make3D);
+    EXPECT_FALSE(named("Flat").findDescendant("Walls"));
+    EXPECT_THROW(spawn(R"(<object theme="venus"/>)"), Error);
+}
+
+TEST_F(Solids, TheWholeKitBuildsInEveryTheme) {
+    for (const char* theme : {"earth", "mars", "dark", "depth"})
+        for (const char* sheet : {"solids", "props"})
+            EXPECT_NO_THROW(spawn(fmt::format(R"(<object template="kit-sheets/{}" theme="{}"/>)", sheet, theme)));
+}
+
+}  // namespace
+}  // namespace tq
