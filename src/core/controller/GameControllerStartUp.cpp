@@ -11,6 +11,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -105,6 +106,7 @@ void GameController::awake() {
     instance = this;
     Engine::current().atEnd([] { MSAAOverrideDisable = false; });
 
+    analytics::start(files::gameFolder());
     IsPC = !host().mobile;
     systemLanguage = host().language;
     PrevTimeChecked = Time::time();
