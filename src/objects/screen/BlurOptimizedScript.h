@@ -1,13 +1,33 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "objects/screen/PostEffectsBaseScript.h"
 
 namespace tq {
 
-// PENDING(render): only what the game core needs of it.
-class BlurOptimizedScript : public Component {
+enum class BlurType {
+    StandardGauss,
+    SgxGauss  ///< Fewer texture reads, for weak graphics chips.
+};
+
+/// The blur behind the menus: a Gaussian one, repeated on a smaller copy of the picture.
+class BlurOptimizedScript : public PostEffectsBaseScript {
 public:
-    float blurSize = 3;
+    int downsample = 1;  ///< How often the picture's size is halved.
+    float blurSize = 3;  ///< The spread of the first round, in pixels of the full picture.
+    int blurIterations = 2;
+    BlurType blurType = BlurType::StandardGauss;
+    std::string blurShader = "blur";
+    MaterialPtr blurMaterial;  ///< From the first use until the pass is disabled.
+
+    bool CheckResources() override;
+    void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    void fields(Fields& f) override;
+
+private:
+    void onDisable() override { blurMaterial.reset(); }
+
+    void setSpread(float texels);
+    RenderTexturePtr throughPass(const Texture& source, IVec2 size, int pass) const;
 };
 
 }  // namespace tq

@@ -6,4 +6,28 @@ namespace tq {
 
 REGISTER_COMPONENT(LanterraImageEffect);
 
+void LanterraImageEffect::fields(Fields& f) {
+    FIELDS(f, shader, intensity, leastLight);
+}
+
+Material& LanterraImageEffect::material() {
+    if (!material_) {
+        material_ = std::make_shared<Material>();
+        material_->shader = shader;
+    }
+    return *material_;
+}
+
+void LanterraImageEffect::onRenderImage(RenderTexture& source, RenderTexture* destination) {
+    if (!spriteLightRT) {
+        blit(source, destination);
+        return;
+    }
+    Material& combiner = material();
+    combiner.setTexture("_LightsTex", spriteLightRT);
+    combiner.setNumber("_MultiplicativeFactor", intensity);
+    combiner.setColor("_LeastLight", leastLight);
+    blit(source, destination, &combiner);
+}
+
 }  // namespace tq

@@ -1,10 +1,27 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/render/ImagePass.h"
 
 namespace tq {
 
-// PENDING(render): only what the game core needs of it.
-class LanterraImageEffect : public Component {};
+/// Multiplies the camera's picture by the light that `Lanterra` has drawn.
+class LanterraImageEffect : public ImagePass {
+public:
+    std::string shader = "sprite-lights";
+    RenderTexturePtr spriteLightRT;  ///< Without it the picture passes unchanged.
+    float intensity = 1;
+    Color leastLight = Color::black();  ///< What even the darkest place gets.
+
+    /// From the first use until the pass is disabled.
+    Material& material();
+
+    void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    void fields(Fields& f) override;
+
+private:
+    void onDisable() override { material_.reset(); }
+
+    MaterialPtr material_;
+};
 
 }  // namespace tq

@@ -38,7 +38,7 @@ public:
     Ref<MeshRenderer> sunTextureMR, moonTextureMR;
     Ref<ParticleSystem> stars, fallingStars;
     std::vector<Ref<ParticleSystem>> cloudsList;
-    float distanceFromCenterToSunMoon = 0;
+    float distanceFromCenterToSunMoon = 0;  ///< In the pivot's own space, whose scale may stretch the orbit.
     Vec2 sunSize{1}, sunFlareSize{1}, moonSize{1};
     float SunHorizonScaleEffect = 1, MoonHorizonScaleEffect = 1;  ///< The scale at the horizon.
 
@@ -100,8 +100,22 @@ public:
     void fields(Fields& f) override;
 
 private:
-    void start() override;
+    /// The moments for which there are key colours.
+    enum class Stage { Night, DawnBegin, DawnMiddle, PostDawnBegin, DayBegin, DayMiddle };
+    struct Colors;
+
+    void start() override { StartMethod(); }
     void update() override;
+
+    bool isNight(float p) const { return p <= preDawnTimeBegin || p >= postDuskTimeEnd; }
+    bool isDay(float p) const { return p >= postDawnTimeEnd && p <= preDuskTimeBegin; }
+    void colorFields(Fields& f);
+    void switchLights(float from, float to);
+
+    /// Not for the night, whose colours stay as the dusk left them.
+    void showColorsOf(float p);
+    Colors colorsAt(Stage stage) const;
+    void blend(Stage from, Stage to, float t);
 };
 
 }  // namespace tq

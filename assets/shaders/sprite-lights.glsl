@@ -1,0 +1,16 @@
+uniform sampler2D _LightsTex;
+uniform float _MultiplicativeFactor;
+uniform vec4 _LeastLight;
+
+#ifdef VERTEX
+void main() { placeAt(position); }
+#else
+// The share of the light that the air itself gives back, so that a lamp has a glow even before black.
+const float scatter = 0.14;
+
+void main() {
+    vec3 light = texture(_LightsTex, uv).rgb;
+    vec3 lit = texture(_MainTex, uv).rgb * (_LeastLight.rgb + light * _MultiplicativeFactor);
+    result = vec4(lit + light * light * scatter + dither(), 1.0);
+}
+#endif

@@ -1,0 +1,84 @@
+#include "objects/sky/scenery/FacetWall.h"
+
+#include "platform/animation/Noise.h"
+#include "platform/base/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Fields.h"
+
+namespace tq {
+namespace {
+
+/// A view that would hold more facets than this across gets larger ones.
+constexpr float mostFacetsAcross = 64;
+
+/// Beyond this, a cell's number no longer fits an int.
+constexpr float farthestCell = 1e6f;
+
+/// The same for the same cell, wherever the camera has been.
+Random randomOf(IVec2 cell) {
+    return Random(std::int64_t{cell.x} * 0x3779B97F + std::int64_t{cell.y} * 0x5EBCA77);
+}
+
+Vec2 cornerOf(IVec2 cell) {
+    return Vec2(cell) + randomOf(cell).insideUnitCircle() * 0.35f;
+}
+
+/// 0..1: broad veins of rock, broken up facet by facet.
+float toneAt(Vec2 place, Random& random) {
+    return perlinNoise(place.x * 0.13f + place.y * 0.1f, place.y * 0.33f) * 1.3f - 0.15f + random.range(-0.22f, 0.22f);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FacetWall);
+
+void FacetWall::fields(Fields& f) {
+    Renderer::fields(f);
+    FIELDS(f, facetSize, parallax, colors);
+    if (facetSize <= 0)
+        fail("facetSize must be above 0");
+}
+
+Bounds FacetWall::worldBounds() const {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return {};
+    const Rect view = camera->visibleRect();
+    return {Vec3(view.min, 0), Vec3(view.max, 0)};
+}
+
+void FacetWall::draw(Painter& painter) {
+    const Rect view = Camera::main()->visibleRect();
+    const float size = std::max({facetSize, view.size().x / mostFacetsAcross, view.size().y / mostFacetsAcross});
+    const Vec2 origin = view.center() * (1 - parallax);
+    const auto cellAt = [&](Vec2 point) {
+        return IVec2(glm::floor(glm::clamp((point - origin) / size, -farthestCell, farthestCell)));
+    };
+
+    vertices_.clear();
+    indices_.clear();
+    const auto addFacet = [&](Vec2 a, Vec2 b, Vec2 c, Random& random) {
+        const std::uint32_t tone = colors.evaluate(toneAt((a + b + c) / 3.f, random)).packed();
+        for (const Vec2 corner : {a, b, c}) {
+            indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
+            vertices_.push_back({Vec3(origin + corner * size, 0), tone, {}});
+        }
+    };
+
+    const IVec2 first = cellAt(view.min) - 1;
+    const IVec2 last = cellAt(view.max) + 1;
+    for (IVec2 cell = first; cell.y <= last.y; ++cell.y) {
+        for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
+            std::array quad{cornerOf(cell), cornerOf(cell + IVec2(1, 0)), cornerOf(cell + 1), cornerOf(cell + IVec2(0, 1))};
+            // The shorter diagonal makes the plumper triangles.
+            if (glm::distance(quad[0], quad[2]) > glm::distance(quad[1], quad[3]))
+                std::ranges::rotate(quad, quad.begin() + 1);
+            Random random = randomOf(-cell);
+            addFacet(quad[0], quad[1], quad[2], random);
+            addFacet(quad[0], quad[2], quad[3], random);
+        }
+    }
+    painter.triangles(vertices_, indices_, paint());
+}
+
+}  // namespace tq

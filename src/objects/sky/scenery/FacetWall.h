@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/animation/Gradient.h"
+#include "platform/render/Renderer.h"
+
+namespace tq {
+
+/// An endless wall of triangles that always fills the main camera's view, and slides by more slowly than the level.
+class FacetWall : public Renderer {
+public:
+    float facetSize = 5;
+    float parallax = 0.5f;  ///< 0 stands still on the screen; 1 moves with the level.
+    Gradient colors;        ///< Each facet takes a point on it, like its neighbours' but not the same.
+
+    Bounds worldBounds() const override;
+    void draw(Painter& painter) override;
+    void fields(Fields& f) override;
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace tq

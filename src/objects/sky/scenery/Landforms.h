@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/animation/Gradient.h"
+#include "platform/particles/ParticleSettings.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace tq {
+
+/// A row of faceted, roughly round things seen from the side: peaks, mesas, clouds, trees or towers.
+/// Their mesh is for the material "scenery": a vertex's alpha is its clarity, and its uv the way its facet faces.
+struct LandformRow {
+    /// The outline's right half, from the top down. Its x is a share of half the width, and its y of the height.
+    std::vector<Vec2> profile;
+    int count = 1;
+    float span = 0;  ///< They stand along this much of the x axis, about the origin.
+    Range width = 1;
+    Range height = 1;
+    Range rise;           ///< Of each one's foot.
+    Range sides{2, 6};    ///< Facets across, where the profile is narrowest and widest.
+    float roughness = 0;  ///< 0 is lathe-turned, and 1 craggy.
+    int seed = 0;
+
+    Gradient colors;      ///< From the foot to the top of the tallest possible one.
+    float mottle = 0;     ///< How far a facet's colour may stray along them.
+    Vec2 haze;            ///< At the foot and at the top: 0 is clear, and 1 has faded into the sky.
+    float skirt = 0;      ///< The depth of level ground beneath the row.
+
+    Mesh build() const;
+    void fields(Fields& f);
+};
+
+/// Shows the rows that are its child elements <row>, the first at the back. With `forParticles`, it hands them to the
+/// particle system on its object instead.
+class Landforms : public MeshRenderer {
+public:
+    bool forParticles = false;
+
+    void fields(Fields& f) override;
+
+private:
+    void awake() override;
+};
+
+}  // namespace tq
