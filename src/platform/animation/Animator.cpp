@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Fields.h"
 
@@ -44,11 +45,25 @@ void Animator::Track::fields(Fields& f) {
 }
 
 void Animator::fields(Fields& f) {
-    FIELDS(f, duration, speed, loop, realTime, time);
+    FIELDS(f, duration, speed, loop, realTime, time, movesBody);
     f("track", tracks);
 }
 
+// A body takes its first pose at once, even if it is to wait there.
+void Animator::awake() {
+    if (!movesBody)
+        return;
+    body_ = object().get<RigidBody>();
+    bindTracks();
+    advance(0);
+}
+
 void Animator::start() {
+    if (!movesBody)
+        bindTracks();
+}
+
+void Animator::bindTracks() {
     const bool fitCurves = duration <= 0;
     for (Track& track : tracks) {
         if (!track.target)
@@ -76,11 +91,30 @@ Animator::Setter Animator::bind(const Track& track) const {
     fail("{} has no property {}", target.path(), name);
 }
 
+void Animator::fixedUpdate() {
+    if (!body_)
+        return;
+    const Vec3 position = object().localPosition();
+    const Quat rotation = object().localRotation();
+    advance(Time::fixedDeltaTime);
+
+    // A pose that is simply set would teleport the body.
+    body_->movePosition(object().position2D());
+    body_->moveRotation(object().angle());
+    object().setLocalPosition(position);
+    object().setLocalRotation(rotation);
+}
+
 void Animator::update() {
+    if (!movesBody)
+        advance(realTime ? Time::realDeltaTime() : Time::deltaTime());
+}
+
+void Animator::advance(float seconds) {
     if (duration <= 0)
         return;
     const auto intoRound = [this](float t) { return loop ? wrap(t, duration) : clampTo(t, 0.f, duration); };
-    time = intoRound(time + speed * (realTime ? Time::realDeltaTime() : Time::deltaTime()));
+    time = intoRound(time + speed * seconds);
     for (std::size_t i = 0; i < setters_.size(); ++i)
         if (const Track& track = tracks[i]; track.target)
             setters_[i](track.curve.evaluate(intoRound(time - track.delay)));

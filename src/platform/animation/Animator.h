@@ -5,6 +5,8 @@
 
 namespace tq {
 
+class RigidBody;
+
 /// Plays curves on the poses of objects and on the float fields of their components.
 ///
 ///     <Animator duration="2">
@@ -32,16 +34,24 @@ public:
     bool realTime = false;  ///< Goes on while the game is frozen.
     float time = 0;         ///< Into the round.
 
+    /// Plays in the physics step, and takes the kinematic body on its own object along, so that it pushes and carries.
+    bool movesBody = false;
+
     void fields(Fields& f) override;
 
 private:
     using Setter = std::function<void(float)>;
 
+    void awake() override;
     void start() override;
+    void fixedUpdate() override;
     void update() override;
+    void advance(float seconds);
+    void bindTracks();
     Setter bind(const Track& track) const;
 
     std::vector<Setter> setters_;
+    Ref<RigidBody> body_;
 };
 
 }  // namespace tq

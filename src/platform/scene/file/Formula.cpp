@@ -61,6 +61,13 @@ Value shade(Arguments a) {
     return (color * a[1].as<float>()).withAlpha(color.a);
 }
 
+Value series(Arguments a) {
+    std::string names;
+    for (int i = 0; i < a[1].as<int>(); ++i)
+        names += fmt::format("{}{} ", a[0].text(), i);
+    return names;
+}
+
 constexpr Function functions[] = {
     {"sin", 1, [](Arguments a) -> Value { return std::sin(a[0].number() * degree); }},
     {"cos", 1, [](Arguments a) -> Value { return std::cos(a[0].number() * degree); }},
@@ -78,6 +85,8 @@ constexpr Function functions[] = {
     {"x", 1, [](Arguments a) -> Value { return double{a[0].as<Vec2>().x}; }},
     {"y", 1, [](Arguments a) -> Value { return double{a[0].as<Vec2>().y}; }},
     {"pick", 2, pick},
+    {"count", 1, [](Arguments a) -> Value { return static_cast<double>(splitText(a[0].text(), ",").size()); }},
+    {"series", 2, series},
     {"hash", 1, [](Arguments a) -> Value { return Random(seedFromText(a[0].text())).NextDouble(); }},
     {"mix", 3, [](Arguments a) -> Value { return lerpClamped(a[0].as<Color>(), a[1].as<Color>(), a[2].as<float>()); }},
     {"shade", 2, shade},

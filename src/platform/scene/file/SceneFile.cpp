@@ -119,7 +119,7 @@ public:
             else if (child.name == "let")
                 define(child, variables);
         }
-        Element expanded = expand(root, variables);
+        Element expanded = expand(root, variables, &call);
         --depth_;
         return expanded;
     }
@@ -133,22 +133,23 @@ private:
         }
     }
 
-    Element expand(const Element& written, const Variables& variables) {
+    /// `call` is given for the root of a file, and offers its remaining arguments to that root's own template.
+    Element expand(const Element& written, const Variables& variables, Element* call = nullptr) {
         const Attribute* choice = written.name == "object" ? written.find("theme") : nullptr;
         if (!choice)
-            return expandInTheme(written, variables);
+            return expandInTheme(written, variables, call);
 
         const auto theme = shared().themes.find(valueOf(*choice, variables));
         if (theme == shared().themes.end())
             choice->where.fail(fmt::format("there is no theme {}", choice->value));
         const Variables outer = std::exchange(themed_, Variables(&theme->second));
-        Element element = expandInTheme(written, variables);
+        Element element = expandInTheme(written, variables, call);
         element.erase("theme");
         themed_ = outer;
         return element;
     }
 
-    Element expandInTheme(const Element& written, const Variables& variables) {
+    Element expandInTheme(const Element& written, const Variables& variables, Element* call) {
         Element element{written.name, {}, {}, written.where};
         addContent(written, variables, element);
         const Attribute* base = element.find("template");
@@ -157,6 +158,9 @@ private:
 
         const std::string name = base->value;
         element.erase("template");
+        if (call)
+            for (Attribute& argument : std::exchange(call->attributes, {}))
+                element.set(std::move(argument));
         Element result = expandFile(name, element);
         if (result.name != element.name)
             element.where.fail(fmt::format("{} is not a template for <{}>", name, element.name));

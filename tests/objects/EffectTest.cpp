@@ -1,0 +1,108 @@
+#include "core/helpers/ObjectPool.h"
+#include "objects/ObjectTest.h"
+#include "objects/decor/DissolveController.h"
+#include "objects/effects/LineRendererGravityAnimatedScript.h"
+#include "objects/effects/NoiseBallScript.h"
+#include "objects/effects/Spawning.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace tq {
+namespace {
+
+using Effects = ObjectTest;
+
+TEST_F(Effects, AGravityLineFollowsItsCurveAndFadesFromWhereItIs) {
+    build(R"(<object name="A"/> <object name="B" position="0 4"/> <object name="C" position="4 4"/>
+             <object name="D" position="4 0"/>
+             <object name="Line">
+               <LineRenderer/>
+               <LineRendererGravityAnimatedScript material="gravity-line" pointNumber="3" SetPositionFromTransforms="true"
+                                                  p1="A" p2="B" p3="C" p4="D"/>
+             </object>)");
+    const auto& line = the<LineRenderer>("Line");
+    auto& script = the<LineRendererGravityAnimatedScript>("Line");
+    const auto intensity = [&] { return line.material->number("_ColorAnimationIntensity"); };
+    runSteps(1);
+    EXPECT_THAT(line.points, testing::ElementsAre(IsAt(0, 0), IsAt(2, 3), IsAt(4, 0)));
+
+    script.fade(false);
+    runSteps(3);
+    script.fade(true);
+    EXPECT_NEAR(intensity(), 0.6f, 0.01f);
+    EXPECT_EQ(Material::shared("gravity-line")->number("_ColorAnimationIntensity"), 1);
+    play(0.3f);
+    EXPECT_TRUE(line.enabled());
+    script.fade(false);
+    play(0.3f);
+    EXPECT_FALSE(line.enabled() || script.FadeInOutCoroutineIsRunning());
+}
+
+TEST(NoiseBall, EachCornerKnowsTheOtherTwoOfItsTriangle) {
+    const Mesh ball = NoiseBallMesh::GenerateMesh(1);
+    ASSERT_EQ(ball.vertexCount(), 240U);
+    EXPECT_EQ(ball.channels[0][5], ball.positions[3]);
+    EXPECT_EQ(ball.channels[1][5], ball.positions[4]);
+}
+
+TEST_F(Effects, AReusedNoiseBallPlaysInFull) {
+    auto& pool = spawn(R"(<object><ObjectPool maxPoolSize="1"/></object>)").get<ObjectPool>();
+    for (int run = 0; run < 2; ++run) {
+        SceneObject& blast = takeOrCreate(&pool, Template("effects/blast-black"), {}, {}, nullptr);
+        armEffect(blast, &pool);
+        const auto radius = [&] { return blast.get<MeshRenderer>().material->number("_Radius"); };
+        const auto isAtWork = [] { return named("Field").activeSelf() && the<ParticleSystem>("Motes").isPlaying(); };
+        play(1);
+        EXPECT_FLOAT_EQ(radius(), 2.2f);
+        EXPECT_TRUE(isAtWork());
+        play(0.6f);
+        EXPECT_NEAR(radius(), 1.1f, 0.06f);
+        play(0.6f);
+        EXPECT_FALSE(isAtWork());
+        play(0.8f);
+        EXPECT_EQ(pool.size(), 1);
+    }
+}
+
+TEST_F(Effects, ADissolveWaitsRunsAndEndsOnItsLastValue) {
+    auto& dissolve = spawn(R"(<object active="false"><DissolveController dissolveMaterial="dissolve"/></object>)")
+                         .get<DissolveController>();
+    dissolve.Show(1, -1, 2, 0.5f);
+    for (const float level : {1.f, 0.5f, 0.f, 0.f}) {
+        play(0.5f);
+        EXPECT_NEAR(dissolve.dissolveMaterial->number("_Level"), level, 0.03f);
+    }
+    play(0.6f);
+    EXPECT_EQ(dissolve.dissolveMaterial->number("_Level"), -1);
+}
+
+TEST_F(Effects, DecorationsBobJerkAndFollow) {
+    build(R"(<object name="Buoy" position="5 0"><BounceTransform m_Height="2"/></object>
+             <object name="Hand" position="3 0">
+               <TransformRotationCycler pivotPoint="On" amplitude="0" offset="90"/>
+             </object>
+             <object name="Smoke"><FollowObject objectToFollow="Buoy" DestroyIfFollowObjectNull="true"/></object>)");
+    play(2.5f);
+    EXPECT_THAT(placeOf("Buoy"), IsAt(5, 2));
+    EXPECT_THAT(placeOf("Smoke"), IsAt(5, 1.3f));
+    EXPECT_THAT(placeOf("Hand"), IsAt(-3, 0));
+    named("Buoy").destroy();
+    runSteps(2);
+    EXPECT_FALSE(scene().findObject("Smoke"));
+}
+
+TEST_F(Effects, AModelComesToFaceTheWayItMoves) {
+    build(R"(<object name="Bird">
+               <LookAtMovingDirectionScript ForwardDirectionObject="Beak" TimeForFullRotation="0.1"/>
+               <object name="Beak" position="1 0"/>
+             </object>)");
+    for (int i = 0; i < 50; ++i) {
+        named("Bird").setPosition(placeOf("Bird") + Vec2(-0.1f, 0));
+        runSteps(1);
+    }
+    EXPECT_THAT(placeOf("Beak") - placeOf("Bird"), IsAt(-1, 0));
+}
+
+}  // namespace
+}  // namespace tq
