@@ -1,50 +1,38 @@
 #include "core/GameController.h"
-#include "core/hud/MessageText.h"
-#include "core/hud/TimerScript.h"
 #include "core/hud/Toast.h"
 #include "core/rocket/RocketScript.h"
-#include "menus/navigation/ToolCanvasScript.h"
-#include "menus/panels/TQTitleMeshScript.h"
-#include "platform/base/EnumNames.h"
+#include "platform/system/Files.h"
+#include "playtest/pilot/Flight.h"
 #include "playtest/script/Script.h"
 
 namespace tq {
 namespace {
 
-std::string_view flightState() {
-    if (game().isLevelWon)
-        return "won";
-    if (game().rocket->isRocketExploded)
-        return "crashed";
-    return game().blockyTimer ? "countdown" : "flying";
+std::string currentLevelKey() {
+    return GameController::getResourceLabyrinthLevelName(game().currentLevelPackId, game().currentLevelId);
 }
 
-/// As if it had been picked from its list, whether or not it is open yet.
-const ScriptCommand level("level KEY", [](Script& script, Words& words) {
-    const std::string_view key = words.word();
-    const int packId = GameController::getResourceLevelPackId(key);
-    game().tqTitleMeshScript->Hide();
-    game().ToolCanvas->setMainMenuScreen(false);
-    game().CloseTutorial();
-    if (const auto background = GameController::backgroundOfLevelPack(packId))
-        game().SetBackground(*background, true, true);
-    if (!game().LoadLevel(packId, GameController::getResourceLevelId(key), true, false))
-        fail("there is no level {}", key);
-    Time::setScale(1);
-    script.driver.runFrames(1);
+const ScriptCommand state("state", [](Script& script, Words&) {
+    const int errors = script.driver.errorCount();
+    if (!GameController::instance)
+        return script.print(fmt::format("errors={}", errors));
+    script.print(fmt::format("screen={} level={} won={:d} crashed={:d} errors={} toast={}",
+                             enumName(game().CurrentScreen()), currentLevelKey(), game().isLevelWon,
+                             game().rocket && game().rocket->isRocketExploded, errors, quote(Toast::currentText())));
 });
 
-const ScriptCommand state("state", [](Script& script, Words&) {
-    std::string line = "screen=" + enumName(game().CurrentScreen());
-    if (isPlayScreen(game().CurrentScreen())) {
-        const Vec2 place = game().rocket->RocketBody->position2D();
-        line +=
-            fmt::format(" level={} flight={} x={:.1f} y={:.1f} time={:.2f} best={:.3f}",
-                        GameController::getResourceLabyrinthLevelName(game().currentLevelPackId, game().currentLevelId),
-                        flightState(), place.x, place.y, game().Timer->timePassed,
-                        game().getBestLevelTime(game().currentLevelPackId, game().currentLevelId));
-    }
-    script.print(fmt::format("{} message={:?} toast={:?}", line, MessageText::currentText(), Toast::currentText()));
+const ScriptCommand level("level KEY", [](Script& script, Words& words) { loadLevel(script.driver, words.word()); });
+
+const ScriptCommand hardcore("hardcore true|false",
+                             [](Script&, Words& words) { game().global.hardcore = words.next<bool>(); });
+
+const ScriptCommand flyLevel("fly [FILE.route]", [](Script& script, Words& words) {
+    const std::filesystem::path file = routeFile(words.atEnd() ? currentLevelKey() : std::string(words.rest()));
+    const Route route = Route::parse(files::read(file), game().global.hardcore, file.filename().string());
+    const FlightResult result = fly(script.driver, route);
+    if (!result.won)
+        fail("{}", result.failure);
+    script.print(fmt::format("{} {}", currentLevelKey(), result.summary()));
 });
 
 }  // namespace
