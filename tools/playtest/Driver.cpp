@@ -46,9 +46,12 @@ void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (drawing_)
             useOffscreenGraphics();
+        const auto start = std::chrono::steady_clock::now();
         engine_.runFrame(frameLength_);
         if (drawing_)
             finishDrawing();
+        if (afterFrame)
+            afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

@@ -25,6 +25,9 @@ struct DriverOptions : LaunchOptions {
 /// clock. Without a data folder it has a temporary one. It draws only when asked to.
 class Driver {
 public:
+    /// Gets the real milliseconds that each frame took, its drawing finished.
+    std::function<void(double)> afterFrame;
+
     /// Returns once the first scene, and any that this one goes on to load, is running.
     explicit Driver(const DriverOptions& options = {});
 

@@ -1,0 +1,97 @@
+#include "platform/system/Display.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+#include "platform/system/MainThread.h"
+#include "support/ExpectedError.h"
+#include "support/SceneTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+namespace tq {
+namespace {
+
+using SystemTest = SceneTest;
+
+TEST_F(SystemTest, TheRenderSizeKeepsItsShareOfTheWindow) {
+    display().setDrawableSize({2400, 1080});
+    display().setRenderSize({1800, 810}, false);
+    EXPECT_EQ(display().renderSize(), IVec2(2400, 1080)) << "not before the next frame";
+    runFrames(1);
+    EXPECT_EQ(display().renderSize(), IVec2(1800, 810));
+
+    display().setDrawableSize({1000, 800});
+    EXPECT_EQ(display().renderSize(), IVec2(750, 600));
+
+    display().setRenderSize({1920, 1080}, true);
+    runFrames(1);
+    display().setDrawableSize({1920, 1080});
+    EXPECT_EQ(display().renderSize(), IVec2(1920, 1080)) << "a window that grows later is filled";
+}
+
+TEST_F(SystemTest, TheOrientationShapesTheScreen) {
+    display().setOrientation(ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(display().orientation(), ScreenOrientation::PortraitUpsideDown);
+    runFrames(2);
+    EXPECT_EQ(display().renderSize(), IVec2(720, 1280));
+
+    display().setOrientation(ScreenOrientation::AutoRotation);
+    runFrames(1);
+    EXPECT_EQ(display().orientation(), ScreenOrientation::PortraitUpsideDown);
+
+    display().autoRotation = {.toPortrait = false, .toPortraitUpsideDown = false};
+    runFrames(2);
+    EXPECT_EQ(display().orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(display().renderSize(), IVec2(1280, 720));
+}
+
+TEST_F(SystemTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNothingElse) {
+    const std::filesystem::path file = files::dataFolder() / "record";
+    files::write(file, "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(files::write(file, std::string(1000, 'x')), Error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(files::read(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files::dataFolder()), {}), 1);
+    EXPECT_THROW(files::read(files::dataFolder()), Error);
+}
+
+TEST_F(SystemTest, AFixedClockAdvancesWithTheFramesAndFilesOpenByEscapedLinks) {
+    host().fixClock({.year = 2023, .month = 12, .day = 31, .hour = 23, .minute = 59, .second = 59});
+    runSeconds(1.5f);
+    EXPECT_EQ(host().localTime().format("%Y%m%d%H%M%S"), "20240101000000");
+    EXPECT_EQ(host().localTime().millisecond, 500);
+
+    host().openFile("/pictures/a b#1.gif");
+    EXPECT_THAT(host().opened, testing::ElementsAre("file:///pictures/a%20b%231.gif"));
+}
+
+TEST(MainThreadTest, RunsPostedActionsInOrderAndDropsThoseThatComeTooLate) {
+    std::optional<Engine> engine(1);
+    const MainThread mainThread;
+    std::vector<int> order;
+    std::thread([&] {
+        mainThread.post([&] { order.push_back(1); });
+        mainThread.post([] { fail("a faulty answer"); });
+        mainThread.post([&] { order.push_back(2); });
+    }).join();
+
+    const ExpectedError expected("a faulty answer");
+    engine->runFrame(0);
+    engine.reset();
+    mainThread.post([&] { order.push_back(3); });
+    engine.emplace(1).runFrame(0);
+    EXPECT_THAT(order, testing::ElementsAre(1, 2));
+}
+
+}  // namespace
+}  // namespace tq

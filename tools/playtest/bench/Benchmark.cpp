@@ -1,0 +1,58 @@
+#include "playtest/bench/Benchmark.h"
+
+#include "platform/base/Error.h"
+#include "platform/system/Files.h"
+
+#include <chrono>
+
+namespace tq {
+namespace {
+
+double memoryStatus(std::string_view field) {
+    const std::string status = files::read("/proc/self/status");
+    const double kilobytes = std::stod(status.substr(status.find(field) + field.size()));
+    return kilobytes / 1024;
+}
+
+}  // namespace
+
+void Bench::report(std::string_view figure, double value) {
+    fmt::print("{} {:.2f}\n", figure, value);
+    std::fflush(stdout);
+}
+
+void Bench::detail(std::string_view figure, std::string_view part, double value) const {
+    if (detailed)
+        report(fmt::format("{}.{}", figure, part), value);
+}
+
+double millisecondsFor(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<double> frameTimes(Driver& driver, const std::function<void()>& action) {
+    const auto times = std::make_shared<std::vector<double>>();
+    driver.afterFrame = [times](double milliseconds) { times->push_back(milliseconds); };
+    action();
+    driver.afterFrame = nullptr;
+    return *times;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        fail("nothing was measured");
+    std::ranges::sort(values);
+    return values[std::size_t(roundToInt(share * double(values.size() - 1)))];
+}
+
+double residentMegabytes() {
+    return memoryStatus("VmRSS:");
+}
+
+double peakResidentMegabytes() {
+    return memoryStatus("VmHWM:");
+}
+
+}  // namespace tq

@@ -1,0 +1,88 @@
+#include "core/GameController.h"
+#include "playtest/bench/Benchmark.h"
+#include "playtest/pilot/Trial.h"
+
+namespace tq {
+namespace {
+
+/// Reports the worst level's value.
+void measureLevels(const Bench& bench, std::string_view figure,
+                   const std::function<double(const std::string& key)>& measure) {
+    double worst = 0;
+    for (const std::string& key : bench.levels) {
+        const double value = measure(key);
+        bench.detail(figure, key, value);
+        worst = std::max(worst, value);
+    }
+    Bench::report(figure, worst);
+}
+
+void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
+    Driver driver;
+    driver.setDrawing(drawing);
+    measureLevels(bench, figure, [&](const std::string& key) {
+        const Route route = Trial{key}.route();
+        loadLevelOf(driver, route, key);
+        waitForControls(driver);
+        const auto flyLevel = [&] {
+            if (const FlightResult result = fly(driver, route); !result.won)
+                logWarning("{} was measured only in part; it {}", key, result.summary());
+        };
+        return percentile(frameTimes(driver, flyLevel), 0.99);
+    });
+}
+
+void restartLevel(Driver& driver) {
+    game().LoadLevel(game().currentLevelPackId, game().currentLevelId, false, true);
+    driver.runFrames(1);
+}
+
+void loadEditorLevel(Driver& driver) {
+    if (!game().SetLevelEditorGenerator(ScreenType::EditorGeneratorEditScreen,
+                                        GameController::SetLevelEditorGeneratorMode::GenerateRandomLevel, 0))
+        fail("no editor level was opened");
+    driver.runFrames(2);
+}
+
+const Benchmark frames("frame_p99_ms peak_rss_mb", [](const Bench& bench) {
+    measureFlights(bench, "frame_p99_ms", true);
+    Bench::report("peak_rss_mb", peakResidentMegabytes());
+});
+
+const Benchmark simulation("sim_p99_ms", [](const Bench& bench) { measureFlights(bench, "sim_p99_ms", false); });
+
+// Each time runs to the end of the level's first drawn frame.
+const Benchmark loading("level_load_max_ms restart_max_ms", [](const Bench& bench) {
+    Driver driver;
+    driver.setDrawing(true);
+    driver.runFrames(2);
+    std::map<std::string, double> restarts;
+    measureLevels(bench, "level_load_max_ms", [&](const std::string& key) {
+        const Route route = Trial{key}.route();
+        const double load = millisecondsFor([&] { loadLevelOf(driver, route, key); });
+        driver.runFrames(2);
+        restarts[key] = millisecondsFor([&] { restartLevel(driver); });
+        return std::max(load, restarts[key]);
+    });
+    measureLevels(bench, "restart_max_ms", [&](const std::string& key) { return restarts.at(key); });
+});
+
+const Benchmark growth("restart_growth_mb", [](const Bench& bench) {
+    Driver driver;
+    driver.setDrawing(true);
+    const std::string& key = bench.levels.at(bench.levels.size() - 1);
+    const auto repeat = [&](int editorLoads, int restarts) {
+        for (int i = 0; i < editorLoads; ++i)
+            loadEditorLevel(driver);
+        loadLevelOf(driver, Trial{key}.route(), key);
+        for (int i = 0; i < restarts; ++i)
+            restartLevel(driver);
+    };
+    repeat(10, 10);  // Fills the caches and pools.
+    const double before = residentMegabytes();
+    repeat(100, 500);
+    Bench::report("restart_growth_mb", residentMegabytes() - before);
+});
+
+}  // namespace
+}  // namespace tq

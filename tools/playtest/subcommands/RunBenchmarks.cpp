@@ -1,0 +1,62 @@
+#include "platform/base/Error.h"
+#include "playtest/Subcommand.h"
+#include "playtest/bench/Benchmark.h"
+#include "playtest/bench/ChildProcess.h"
+#include "playtest/pilot/route/Route.h"
+
+#include <thread>
+
+namespace tq {
+namespace {
+
+bool reports(std::string_view figures, std::string_view wanted) {
+    return std::ranges::any_of(splitText(figures), [&](std::string_view figure) { return figure.starts_with(wanted); });
+}
+
+struct RunBenchmarks {
+    Bench bench{.levels = levelRouteNames()};
+    std::vector<std::string> wanted;
+
+    void declare(CommandLine& line) {
+        std::string names;
+        for (const auto& [figures, benchmark] : Benchmark::all())
+            names += fmt::format(" {}", figures);
+        const auto setLevels = [this](const std::string& keys) {
+            const std::vector<std::string_view> split = splitText(keys, ",");
+            bench.levels = {split.begin(), split.end()};
+        };
+        line.read("--levels KEYS", setLevels, "Measure only these levels, joined by commas");
+        line.flag("--details", bench.detailed, "Print each level's figures too");
+        line.option("FIGURE...", wanted, "Names or their beginnings; all by default:" + names);
+    }
+
+    bool isWanted(std::string_view figures) const {
+        return wanted.empty() || std::ranges::any_of(wanted, std::bind_front(reports, figures));
+    }
+
+    bool run() const {
+        for (const std::string& name : wanted)
+            if (std::ranges::none_of(Benchmark::all(), [&](const auto& entry) { return reports(entry.first, name); }))
+                fail("no figure is named {} (try --help)", name);
+
+        // The software renderer gets every core, as it does in the real game.
+        ::setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
+        bool allRan = true;
+        for (const auto& entry : Benchmark::all()) {
+            const auto measure = [&] {
+                entry.second->measure(bench);
+                return 0;
+            };
+            if (isWanted(entry.first) && !runInChildProcess(measure)) {
+                fmt::print(stderr, "could not measure {}\n", entry.first);
+                allRan = false;
+            }
+        }
+        return allRan;
+    }
+};
+
+const Subcommand bench("bench", "Measure speed and memory; prints \"name value\" lines", Subcommand::job<RunBenchmarks>);
+
+}  // namespace
+}  // namespace tq
