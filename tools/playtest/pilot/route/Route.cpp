@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    void add(const auto& action) {
+    void add(const Route::Action& action) {
         route_.steps.push_back({action, line_});
         underWay_ = false;
     }

@@ -44,8 +44,10 @@ struct Route {
         bool avoids = true;
     };
 
+    using Action = std::variant<Travel, Wait, Follow, Land, Care>;
+
     struct Step {
-        std::variant<Travel, Wait, Follow, Land, Care> action;
+        Action action;
         int line = 0;
     };
 

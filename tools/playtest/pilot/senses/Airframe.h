@@ -23,6 +23,7 @@ public:
 
     static constexpr std::size_t spotCount = 6;
 
+    /// Measures the rocket, which must stand upright.
     explicit Airframe(RocketScript& rocket);
 
     Motion motion() const;
