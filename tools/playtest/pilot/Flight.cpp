@@ -2,6 +2,8 @@
 
 #include "core/GameController.h"
 #include "core/rocket/RocketScript.h"
+#include "menus/navigation/ToolCanvasScript.h"
+#include "menus/panels/TQTitleMeshScript.h"
 #include "platform/scene/Clock.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/senses/CrashWitness.h"
@@ -82,8 +84,12 @@ void loadLevel(Driver& driver, std::string_view key) {
         for (const Level& level : pack.levelsList) {
             if (GameController::getResourceLabyrinthLevelName(pack.id, level.id) != key)
                 continue;
-            controller.LoadLevel(pack.id, level.id, true, false);
+            controller.tqTitleMeshScript->Hide();
+            controller.ToolCanvas->setMainMenuScreen(false);
+            controller.CloseTutorial();
             controller.SetBackground(GameController::backgroundOfLevelPack(pack.id).value(), true, true);
+            controller.LoadLevel(pack.id, level.id, true, false);
+            Time::setScale(1);
             driver.runFrames(1);
             return;
         }

@@ -26,7 +26,7 @@ struct FlightResult {
 /// Called after each of the pilot's decisions.
 using FlightObserver = std::function<void(const Pilot&, float levelTime)>;
 
-/// Starts a built-in level as the level list does. `key` is "01-16".
+/// Starts a built-in level as if it had been picked from its list, open or not. `key` is "01-16".
 void loadLevel(Driver& driver, std::string_view key);
 
 /// Starts the level that a route is for: the one that it names, or else the one whose key is `name`.

@@ -6,6 +6,8 @@
 #include "platform/ui/graphics/Text.h"
 #include "playtest/script/Script.h"
 
+#include <fmt/format.h>
+
 namespace tq {
 namespace {
 
@@ -81,8 +83,8 @@ const ScriptCommand ui("ui", [](Script& script, Words&) {
         if (!rect || !isVisible(*rect))
             continue;
         const Vec2 middle = rect->screenRect().center();
-        script.print(fmt::format("{} {} at {:.0f} {:.0f}{}{}{}{}", control->object().name,
-                                 quote(labelOf(control->object())), middle.x, middle.y,
+        script.print(fmt::format("{} {:?} at {:.0f} {:.0f}{}{}{}{}", control->object().name,
+                                 labelOf(control->object()), middle.x, middle.y,
                                  control->chosen ? " chosen" : "", control->isSelected() ? " focused" : "",
                                  control->isInteractable() ? "" : " disabled",
                                  obstacleTo(*rect).empty() ? "" : " out-of-reach"));
@@ -93,7 +95,7 @@ const ScriptCommand texts("texts", [](Script& script, Words&) {
     layOutInterface();
     for (const Text* text : scene().findAll<Text>())
         if (const auto* rect = text->object().find<RectTransform>(); rect && isVisible(*rect) && !text->text().empty())
-            script.print(fmt::format("{} {}", text->object().name, quote(text->text())));
+            script.print(fmt::format("{} {:?}", text->object().name, text->text()));
 });
 
 }  // namespace

@@ -27,14 +27,4 @@ void Script::run(std::string_view text, std::string_view source) {
     });
 }
 
-std::string quote(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '\n' || c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c == '\n' ? 'n' : c;
-    }
-    return quoted + '"';
-}
-
 }  // namespace tq

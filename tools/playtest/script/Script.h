@@ -32,7 +32,4 @@ public:
     const Action action;
 };
 
-/// In double quotes and on one line, for output.
-std::string quote(std::string_view text);
-
 }  // namespace tq
