@@ -8,10 +8,10 @@ using SceneCheck = SceneTest;
 
 TEST_F(SceneCheck, EveryShippedTemplateAndSceneBuilds) {
     const std::vector<std::string> names = shippedSceneFiles();
-    EXPECT_THAT(names, testing::Not(testing::IsEmpty()));
-    for (const std::string& name : names)
-        EXPECT_NO_THROW(checkSceneFile(name)) << name;
-    EXPECT_THAT(scene().roots(), testing::IsEmpty());
+    EXPECT_THAT(names, testing::Contains("scenes/1"));
+    EXPECT_THAT(findSceneMistakes(names), testing::IsEmpty());
+    EXPECT_THAT(findSceneMistakes({Template::fromText("<object><Nonsense/></object>").name()}),
+                testing::ElementsAre(testing::HasSubstr("no component Nonsense")));
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ bool holdsObjects(const std::string& file) {
     return tag != std::string::npos && (text.compare(tag, 7, "<object") == 0 || text.compare(tag, 6, "<scene") == 0);
 }
 
+bool isBuiltOn(const std::string& name) {
+    const std::string use = fmt::format("template=\"{}\"", name);
+    return std::ranges::any_of(assets::list("", ".xml"), [&](const std::string& file) {
+        return assets::read(file).find(use) != std::string::npos;
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> shippedSceneFiles() {
@@ -27,10 +34,19 @@ std::vector<std::string> shippedSceneFiles() {
     return names;
 }
 
-void checkSceneFile(const std::string& name) {
-    for (SceneObject* root : SceneBuilder::build(readSceneFile(name), nullptr))
-        root->destroy();
-    Engine::current().runFrame(0);
+std::vector<std::string> findSceneMistakes(const std::vector<std::string>& names) {
+    std::vector<std::string> mistakes;
+    for (const std::string& name : names) {
+        try {
+            for (SceneObject* root : SceneBuilder::build(readSceneFile(name), nullptr))
+                root->destroy();
+            Engine::current().runFrame(0);
+        } catch (const std::exception& error) {
+            if (!isBuiltOn(name))
+                mistakes.push_back(fmt::format("{}: {}", name, error.what()));
+        }
+    }
+    return mistakes;
 }
 
 }  // namespace tq

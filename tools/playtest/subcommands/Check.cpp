@@ -30,17 +30,11 @@ struct Check {
     bool run() const {
         const Engine engine(1);
         const std::vector<std::string> files = names();
-        int mistakes = 0;
-        for (const std::string& name : files) {
-            try {
-                checkSceneFile(name);
-            } catch (const std::exception& error) {
-                fmt::print("{}: {}\n", name, error.what());
-                ++mistakes;
-            }
-        }
-        fmt::print("{} files checked, {} with a mistake\n", files.size(), mistakes);
-        return mistakes == 0;
+        const std::vector<std::string> mistakes = findSceneMistakes(files);
+        for (const std::string& mistake : mistakes)
+            fmt::print("{}\n", mistake);
+        fmt::print("{} files checked, {} with a mistake\n", files.size(), mistakes.size());
+        return mistakes.empty();
     }
 };
 
