@@ -1,4 +1,6 @@
 // Distant, faceted scenery. A vertex's uv is the way its facet faces, and its alpha how little of it the haze hides.
+#include "sky-color"
+
 uniform vec4 _AmbientLight;
 uniform vec4 _SkyTop;
 uniform vec4 _SkyHorizon;
@@ -9,12 +11,14 @@ void main() {
     placeAt(position);
 
     // Facets in the light take the colour of the hour; the others have only the sky above to light them.
-    float lit = smoothstep(-0.55, 0.75, vertexUv.x * _LightSide.r + 0.4 * vertexUv.y);
-    vec3 shade = mix(_SkyTop.rgb, _AmbientLight.rgb, 0.42) * 0.92;
-    vec3 surface = vertexColor.rgb * mix(shade, _AmbientLight.rgb, lit);
+    float lit = smoothstep(-0.25, 0.8, vertexUv.x * _LightSide.r + 0.4 * vertexUv.y);
+    vec3 shaded = mix(_SkyTop.rgb * 0.85, vertexColor.rgb * _AmbientLight.rgb, 0.5);
+    vec3 sunny = mix(vertexColor.rgb, vec3(1.0), 0.14) * _AmbientLight.rgb;
 
-    float height = clamp(gl_Position.y / gl_Position.w * 0.7 + 0.2, 0.0, 1.0);
-    color = vec4(mix(mix(_SkyHorizon.rgb, _SkyTop.rgb, height), surface, vertexColor.a), 1.0);
+    // Below the horizon the haze deepens again, which brings the nearer planes forward.
+    float aboveHorizon = gl_Position.y / gl_Position.w * 0.5 + 0.5 - horizon;
+    vec3 haze = skyColor(_SkyHorizon.rgb, _SkyTop.rgb, clamp(max(aboveHorizon * 1.2, -aboveHorizon * 0.75), 0.0, 1.0));
+    color = vec4(mix(haze, mix(shaded, sunny, lit), vertexColor.a), 1.0);
 }
 #else
 void main() { result = color; }

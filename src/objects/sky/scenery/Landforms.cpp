@@ -37,6 +37,8 @@ private:
 
     float jitter() { return random_.range(-1, 1) * row_.roughness; }
 
+    Vec2 softened(Vec2 facing) const { return lerpClamped(facing, Vec2(0, 1.7f), row_.softness); }
+
     void addForm(Vec2 foot) {
         // Tall ones tend to be wide.
         const float bulk = random_.value();
@@ -100,13 +102,13 @@ private:
             // The ground mist swallows the facets at the foot, so that they meet the skirt without a seam.
             const bool grounded = row_.skirt > 0 && corner.y <= 0;
             mesh_.indices.push_back(addVertex(place, grounded ? row_.colors.evaluate(0) : color, up,
-                                              grounded ? levelGround : Vec2(normal)));
+                                              softened(grounded ? levelGround : Vec2(normal))));
         }
     }
 
     void addSkirt() {
         const float half = (row_.span + row_.width.max) / 2;
-        const auto corner = [&](float x, float y) { return addVertex({x, y}, row_.colors.evaluate(0), 0, levelGround); };
+        const auto corner = [&](float x, float y) { return addVertex({x, y}, row_.colors.evaluate(0), 0, softened(levelGround)); };
         const std::array corners{corner(-half, -row_.skirt), corner(-half, 0), corner(half, 0), corner(half, -row_.skirt)};
         mesh_.addQuad(corners[0], corners[1], corners[2], corners[3]);
     }
@@ -131,7 +133,7 @@ Mesh LandformRow::build() const {
 }
 
 void LandformRow::fields(Fields& f) {
-    FIELDS(f, profile, count, span, width, height, rise, sides, roughness, seed, colors, mottle, haze, skirt);
+    FIELDS(f, profile, count, span, width, height, rise, sides, roughness, softness, seed, colors, mottle, haze, skirt);
     if (profile.size() < 2 || count < 1 || height.max <= 0 || sides.min < 1)
         fail("a row needs a profile of two points or more, a count, a height and a side");
 }

@@ -18,6 +18,7 @@ struct LandformRow {
     Range rise;           ///< Of each one's foot.
     Range sides{2, 6};    ///< Facets across, where the profile is narrowest and widest.
     float roughness = 0;  ///< 0 is lathe-turned, and 1 craggy.
+    float softness = 0;  ///< 0..1: how much of the light gets round to the far side, as in a cloud.
     int seed = 0;
 
     Gradient colors;      ///< From the foot to the top of the tallest possible one.

@@ -29,10 +29,23 @@ std::string attachStage(GLuint program, GLenum stage, const std::string& body) {
     return message.data();
 }
 
+/// The text of "shaders/NAME.glsl", with each `#include "NAME"` in it replaced by that file.
+std::string sourceOf(std::string_view shader) {
+    constexpr std::string_view directive = "#include \"";
+    std::string text = assets::read(fmt::format("shaders/{}.glsl", shader));
+    for (std::size_t start = 0; (start = text.find(directive, start)) != std::string::npos;) {
+        const std::size_t name = start + directive.size();
+        const std::size_t end = text.find('"', name);
+        const std::string included = assets::read(fmt::format("shaders/{}.glsl", text.substr(name, end - name)));
+        text.replace(start, end + 1 - start, included);
+        start += included.size();
+    }
+    return text;
+}
+
 GLuint link(std::string_view shader, int pass, bool textured) {
-    const std::string file = fmt::format("shaders/{}.glsl", shader);
     const std::string body = fmt::format("#define PASS {}\n#define TEXTURED {:d}\n{}\n#line 1\n{}", pass, textured,
-                                         assets::read("shaders/common.glsl"), assets::read(file));
+                                         sourceOf("common"), sourceOf(shader));
     const GLuint program = glCreateProgram();
     const std::string complaints =
         attachStage(program, GL_VERTEX_SHADER, body) + attachStage(program, GL_FRAGMENT_SHADER, body);
@@ -45,7 +58,7 @@ GLuint link(std::string_view shader, int pass, bool textured) {
         glGetProgramInfoLog(program, message.size(), nullptr, message.data());
         glDeleteProgram(program);
         const std::string reason = complaints + message.data();
-        fail("{}: {}", file, reason.substr(0, reason.find('\n')));
+        fail("shaders/{}.glsl: {}", shader, reason.substr(0, reason.find('\n')));
     }
     return program;
 }
