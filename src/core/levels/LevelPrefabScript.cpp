@@ -10,4 +10,11 @@ void LevelPrefabScript::fields(Fields& f) {
     FIELDS(f, RocketPosition, LandingSite);
 }
 
+void LevelPrefabScript::awake() {
+    if (!RocketPosition)
+        RocketPosition = object().findDescendant("RocketPosition");
+    if (!LandingSite)
+        LandingSite = object().findDescendant("LandingSite");
+}
+
 }  // namespace tq
