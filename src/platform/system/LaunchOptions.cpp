@@ -1,5 +1,6 @@
 #include "platform/system/LaunchOptions.h"
 
+#include "platform/base/Assets.h"
 #include "platform/base/Error.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
@@ -13,6 +14,7 @@ void LaunchOptions::declare(CommandLine& line) {
         "--size WxH", [this](const std::string& text) { size = parseScreenSize(text); }, "Use a window of this size");
     line.option("--data-dir DIR", dataDir, "Keep settings, progress and levels in this folder");
     line.option("--scene NAME", scene, "");
+    line.read("--assets DIR", assets::addRoot, "");
 }
 
 void LaunchOptions::apply() const {
