@@ -56,8 +56,7 @@ Application::Application(LaunchOptions options)
 
     options_.apply();
     host().connect();
-    if (!service<AudioOutput>().openDevice())
-        logInfo("no sound device; the game stays silent");
+    service<AudioOutput>().openDevice();
 
     scene().load(options_.scene);
     lastFrame_ = nextFrame_ = SteadyClock::now();
