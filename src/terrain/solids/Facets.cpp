@@ -61,6 +61,8 @@ void Facets::paint(Brush& brush, const Region& region) const {
         raised.emplace_back(point, shoulder * 0.55f + brush.stray(0.26f) * std::min(depth * 1.5f, size + depth / 4));
     }
 
+    brush.mesh.positions.reserve(3 * shape.triangles.size());
+    brush.mesh.colors.reserve(3 * shape.triangles.size());
     const float veinShift = brush.random.range(0, 100);
     for (const auto& [a, b, c] : shape.triangles) {
         const Vec2 centre = (raised[a] + raised[b] + raised[c]) / 3.f;

@@ -54,4 +54,8 @@ Edge edgeOf(const Outline& ring, std::ptrdiff_t index) {
     return {ring[(index + count) % count], ring[(index + count + 1) % count]};
 }
 
+Vec2 mitre(const Edge& before, const Edge& after) {
+    return (before.outward() + after.outward()) / std::max(1 + glm::dot(before.outward(), after.outward()), 0.3f);
+}
+
 }  // namespace tq

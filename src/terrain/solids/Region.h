@@ -40,4 +40,7 @@ struct Edge {
 /// The edge that leaves corner `index`, which may run past either end of the ring.
 Edge edgeOf(const Outline& ring, std::ptrdiff_t index);
 
+/// How far the corner between two edges moves when both move outward by one unit. Sharp corners are cut short.
+Vec2 mitre(const Edge& before, const Edge& after);
+
 }  // namespace tq

@@ -1,5 +1,7 @@
 #include "terrain/solids/RockOutlines.h"
 
+#include "platform/scene/Fields.h"
+
 namespace tq {
 namespace {
 
@@ -24,6 +26,29 @@ Outline flank(Vec2 size, float side, float tipX, Random& random) {
 }
 
 }  // namespace
+
+void Band::fields(Fields& f) {
+    FIELDS(f, path, width, margin, domed);
+}
+
+Outline Band::outline() const {
+    if (path.size() < 2)
+        return {};
+    Outline outline;
+    std::vector<Vec3> way = path;
+    for (int side = 0; side < 2; ++side) {
+        const auto leg = [&](std::size_t i) { return Edge{way[i], way[i + 1]}; };
+        const auto reach = [&](std::size_t i) { return (way[i].z > 0 ? way[i].z : width) / 2 + margin; };
+        const std::size_t last = way.size() - 1;
+        for (std::size_t i = 0; i <= last; ++i)
+            outline.push_back(Vec2(way[i]) + mitre(leg(i > 0 ? i - 1 : 0), leg(std::min(i, last - 1))) * reach(i));
+        if (domed)
+            for (const float angle : {-50.f, 0.f, 50.f})
+                outline.push_back(Vec2(way[last]) + rotated(leg(last - 1).along(), angle) * reach(last));
+        std::ranges::reverse(way);
+    }
+    return outline;
+}
 
 Region roughened(const Region& region, float step, float roughness, Vec2 up, Random& random) {
     std::vector<Outline> rings;

@@ -6,7 +6,6 @@
 #include "platform/scene/Scene.h"
 #include "terrain/builders/outline/ColliderOutline.h"
 #include "terrain/builders/outline/Outlines.h"
-#include "terrain/solids/RockOutlines.h"
 
 namespace tq {
 
@@ -46,8 +45,8 @@ void parseField(std::string_view text, Solid::Holes& holes) {
 
 void Solid::fields(Fields& f) {
     MeshRenderer::fields(f);
-    FIELDS(f, points, island, radius, size, holes, sides, unevenness, roughness, seed, sunlit, shadowed, haze, facets,
-           courses, trim, turf, depth, wallMaterial);
+    FIELDS(f, points, band, island, radius, size, holes, tunnels, sides, unevenness, roughness, seed, sunlit, shadowed,
+           haze, facets, courses, trim, turf, depth, wallMaterial);
 }
 
 void Solid::awake() {
@@ -89,6 +88,8 @@ Brush Solid::makeBrush() const {
 Outline Solid::ownOutline(Random& random) const {
     if (!points.empty())
         return points;
+    if (!band.path.empty())
+        return band.outline();
     if (island.x > 0)
         return islandOutline(island, random);
     if (radius.x > 0)
@@ -102,7 +103,9 @@ std::vector<Outline> Solid::takeShape(Random& random) const {
     if (fromCollider)
         rings = colliderRings(object());
     rings.insert(rings.end(), holes.outlines.begin(), holes.outlines.end());
-    if (auto* collider = object().find<PolygonCollider>(); collider && !(fromCollider && holes.outlines.empty()))
+    for (const Band& tunnel : tunnels)
+        rings.push_back(tunnel.outline());
+    if (auto* collider = object().find<PolygonCollider>(); collider && (!fromCollider || rings.size() > 1))
         collider->setPaths(rings);
     return rings;
 }

@@ -2,13 +2,14 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "terrain/solids/Layers.h"
+#include "terrain/solids/RockOutlines.h"
 
 namespace tq {
 
 /// Rock, masonry or machinery: a shape painted in layers, with walls where it has depth. The styles in
 /// assets/styles/kit.xml give the looks. Its random details depend on where it stands, and repeat from run to run.
 ///
-/// The shape is the first that is given of `points`, `island`, `radius` and `size`, and it becomes that of the
+/// The shape is the first that is given of `points`, `band`, `island`, `radius` and `size`, and it becomes that of the
 /// object's polygon collider, if there is one. With none given, the object's collider has the shape.
 /// `color` is painted into the mesh when it is built, and is white from then on.
 class Solid : public MeshRenderer {
@@ -19,13 +20,15 @@ public:
     };
 
     Outline points;
+    Band band;
     Vec2 island;  ///< The width of its top, and how far it reaches down.
     Vec2 radius;
     Vec2 size;  ///< Of a centred box.
     Holes holes;
-    int sides = 0;         ///< With `radius`; 0 chooses enough to look round.
-    float unevenness = 0;  ///< With `radius`: about 0.2 makes a boulder.
-    float roughness = 0;   ///< How far the edge that is seen may stand out from the one that is hit.
+    std::vector<Band> tunnels;  ///< Further holes.
+    int sides = 0;              ///< With `radius`; 0 chooses enough to look round.
+    float unevenness = 0;       ///< With `radius`: about 0.2 makes a boulder.
+    float roughness = 0;        ///< How far the edge that is seen may stand out from the one that is hit.
     int seed = 0;
 
     Color sunlit;

@@ -6,16 +6,10 @@ namespace {
 
 constexpr float boltSpacing = 2.5f;
 
-/// The part of a band one unit wide that leads in from corner `index`. Sharp corners are cut short.
-Vec2 mitre(const Outline& ring, std::ptrdiff_t index) {
-    const Vec2 before = edgeOf(ring, index - 1).outward();
-    const Vec2 after = edgeOf(ring, index).outward();
-    return -(before + after) / std::max(1 + glm::dot(before, after), 0.3f);
-}
-
 Outline bandAlong(const Outline& ring, std::ptrdiff_t index, float width) {
     const Edge edge = edgeOf(ring, index);
-    return {edge.from, edge.to, edge.to + mitre(ring, index + 1) * width, edge.from + mitre(ring, index) * width};
+    return {edge.from, edge.to, edge.to - mitre(edge, edgeOf(ring, index + 1)) * width,
+            edge.from - mitre(edgeOf(ring, index - 1), edge) * width};
 }
 
 void paintStripes(Brush& brush, const Edge& edge, const Outline& band, float width, Color color) {

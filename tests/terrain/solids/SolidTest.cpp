@@ -23,8 +23,12 @@ bool covers(const Mesh& mesh, Vec2 point) {
 TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
     const std::string cave = R"(points="0 0, 30 -4, 34 20, 20 12, 2 22" holes="5 4, 14 3, 12 10; 22 2, 28 2, 28 9")";
     const std::pair<std::string, float> cases[] = {
-        {R"(template="kit/rock" )" + cave, 1},        {R"(template="kit/island" width="30")", 1},
-        {R"(template="kit/masonry" )" + cave, 0.1},   {R"(template="kit/machinery" striped="true" )" + cave, 0.1},
+        {R"(template="kit/rock" )" + cave, 1},
+        {R"(template="kit/island" width="30")", 1},
+        {R"(template="kit/masonry" )" + cave, 0.1},
+        {R"(template="kit/machinery" striped="true" )" + cave, 0.1},
+        {R"(template="kit/wall" path="0 0, 20 0, 20 12, 8 20")", 0.1},
+        {R"(template="kit/cave" points="-20 -20, 60 -20, 60 40, -20 40" path="0 0, 20 0 9, 40 20")", 1},
         {R"(template="kit/planks" radius="9")", 0.1},
     };
     for (const auto& [attributes, overhang] : cases) {
@@ -40,6 +44,17 @@ TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
             ASSERT_TRUE(hit.depthAt(point) < 0.01f || covers(seen, point)) << attributes;
         }
     }
+}
+
+TEST_F(Solids, ATunnelIsAsWideAsItsPathSays) {
+    const Region rock(spawn(R"(<object template="kit/cave" points="-20 -20, 60 -20, 60 60, -20 60" width="10"
+        path="0 0, 30 0, 30 20, 30 40 6"/>)")
+                          .get<PolygonCollider>()
+                          .paths());
+    EXPECT_NEAR(rock.depthAt({15, 0}), -5, 1e-3);
+    EXPECT_NEAR(rock.depthAt({30, 12}), -5, 1e-3);
+    EXPECT_NEAR(rock.depthAt({33, 40}), 0, 1e-3);
+    EXPECT_GT(rock.depthAt({15, 20}), 0);
 }
 
 TEST_F(Solids, AnIslandIsTheSameEveryTimeAndDiffersBySeed) {
