@@ -10,6 +10,9 @@ namespace {
 
 constexpr float cameraZ = -10;
 
+/// What is on it lights the dark world, and is never seen itself.
+constexpr int lightsLayer = 8;
+
 struct View {
     DriverOptions options{{.scene = ""}};
     std::string names;
@@ -37,6 +40,7 @@ struct View {
         object.tag = "MainCamera";
         Camera& camera = object.add<Camera>();
         camera.backgroundColor = background;
+        camera.cullingMask.bits &= ~(1U << lightsLayer);
         camera.orthographic = !perspective;
         camera.orthographicSize = halfHeight;
         const float perspectiveZ = -halfHeight / std::tan(camera.fieldOfView / 2 * degToRad);
