@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/Options.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/scene/Component.h"
@@ -18,13 +19,15 @@ class ParticleSystem;
 class RigidBody;
 class SpriteLightColorCycler;
 class SpriteRenderer;
-enum class RocketSkin;
 
 /// The player's rocket, on the root of each template in assets/rockets: an engine block that the two engines push,
 /// a body welded to it, and two legs hinged to the body. It flies until it has landed or crashed. See docs/rocket.md.
 class RocketScript : public Component {
 public:
-    RocketSkin rocketType{};
+    /// The chapter that is lit by sprite lights alone.
+    static constexpr int darkPackId = 3;
+
+    RocketSkin rocketType = RocketSkin::UsualSkin;
 
     // Parts
     Ref<SceneObject> engineBlockGameObject, engineBlockTransform;
@@ -108,6 +111,11 @@ public:
     bool isRightEngineFiring() const { return rightFiring_; }
     int firingEngineCount() const { return int{leftFiring_} + int{rightFiring_}; }
 
+    template <class T>
+    T byFiringEngines(T none, T one, T both) const {
+        return leftFiring_ && rightFiring_ ? both : (leftFiring_ || rightFiring_ ? one : none);
+    }
+
     void setLeftThrust(bool active);
     void setRightThrust(bool active);
     void setLegsDeployed(bool deployed);
@@ -143,26 +151,40 @@ private:
     void fixedUpdate() override;
 
     // Flight
+    void setBreakForces();
+    void fly();
     void measureSpeed();
-    void advanceLanding();
     void checkForCrash();
     void applyThrust();
 
-    // Sights and sounds
+    // Effects
+    static bool isInTheDark();
     void setEngine(bool& firing, ParticleSystem& flame, bool active);
     void checkThrustSound();
     void SetAnimation();
     void updateEngineGlow();
+    void DisableSpriteLights();
     void ProcessWindPS();
     void DisableWind();
-    void DisableSpriteLights();
+    void prepareLegSparks();
 
-    // The end of a flight
+    // Landing
+    void showLandingProgress();
+    void advanceLanding();
     void win();
+    void recordLanding();
     void launchFireworks();
-    void fallOut();
+
+    // Crash
     void dismantleBody();
-    std::vector<Ref<Collider>> breakIntoPieces();
+    void explode();
+    std::vector<Ref<SceneObject>> loosenSteamParts();
+    std::vector<Ref<SceneObject>> shatterMesh();
+    void fallOut();
+
+    // Progress
+    static void sendBestTime(int levelPackId, int levelId);
+    static void showAdAfterEditorLevel();
 
     bool leftFiring_ = false;
     bool rightFiring_ = false;

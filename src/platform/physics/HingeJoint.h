@@ -8,9 +8,10 @@ namespace tq {
 /// tied, in degrees counter-clockwise; when tied to the world, how far this body has turned.
 class HingeJoint : public Joint {
 public:
+    /// New limits that leave out the present angle swing the bodies there in about half a second, if the motor's
+    /// torque is enough. They never slip back on the way.
     bool useLimits = false;
-    float lowerAngle =
-        0;  ///< Limits that leave out the present angle swing the bodies there without giving them speed.
+    float lowerAngle = 0;
     float upperAngle = 0;
 
     bool useMotor = false;

@@ -36,6 +36,13 @@ float starDistance(Vec2 p, int points, float notch) {
     return cross(directionOf(fromTip) * glm::length(p) - tip, normalized(directionOf(wedge / 2) * notch - tip));
 }
 
+/// Of a notched arrowhead that points along x.
+float arrowDistance(Vec2 p) {
+    const Vec2 barb(-0.8f, 0.8f);
+    const Vec2 fromBarb = Vec2(p.x, std::abs(p.y)) - barb;
+    return std::max(cross(normalized(Vec2(1, 0) - barb), fromBarb), cross(fromBarb, normalized(Vec2(-0.3f, 0) - barb)));
+}
+
 float glow(Vec2 p) {
     const float distance = glm::length(p);
     return falloff(distance) / (1 + 9 * distance * distance);
@@ -57,6 +64,7 @@ constexpr std::pair<std::string_view, Pattern> patterns[] = {
     {"disc", [](Vec2 p) { return inside(glm::length(p) - 1); }},
     {"ring", [](Vec2 p) { return inside(std::abs(glm::length(p) - 0.92f) - 0.08f); }},
     {"triangle", [](Vec2 p) { return inside(starDistance(p, 3, 0.5f)); }},
+    {"arrow", [](Vec2 p) { return inside(arrowDistance(p)); }},
     {"star", [](Vec2 p) { return inside(starDistance(p, 5, 0.45f)); }},
     {"sparkle", sparkle},
     {"glow", glow},

@@ -13,9 +13,9 @@ struct Sprite {
     float pixelsPerUnit = 100;
 
     /// "images/NAME.png", or one of the white, built-in pictures, each one unit across:
-    /// square, rounded, frame, disc, ring, triangle, star, sparkle, glow (bright core), soft (even falloff),
-    /// puff (a soft disc), halo (a soft ring), streak (soft across y), beam (a cone of light from the lower edge).
-    /// Throws for an unknown name.
+    /// square, rounded, frame, disc, ring, triangle, arrow (along x), star, sparkle, glow (bright core), soft (even
+    /// falloff), puff (a soft disc), halo (a soft ring), streak (soft across y), beam (a cone of light from the lower
+    /// edge). Throws for an unknown name.
     static Sprite named(std::string_view name);
 
     Vec2 size() const { return texture ? Vec2(texture->size()) / pixelsPerUnit : Vec2(); }

@@ -15,6 +15,11 @@ constexpr float greatestAngle = 1e5f;  ///< Degrees, also per second.
 constexpr float greatestTorque = 1e9f;
 constexpr float greatestSpring = 1e3f;
 
+// A hinge on its way into new limits.
+constexpr float fastestSwing = 480 * degToRad;  ///< Per second.
+constexpr float swingEasing = 7;                ///< Per second.
+constexpr float swingArrival = 2 * degToRad;
+
 template <class Definition>
 b2Joint* create(b2Body& first, b2Body& second, Vec2 anchor, bool collide) {
     Definition definition;
@@ -23,17 +28,7 @@ b2Joint* create(b2Body& first, b2Body& second, Vec2 anchor, bool collide) {
     return first.GetWorld()->CreateJoint(&definition);
 }
 
-void push(const HingeJoint& hinge, b2RevoluteJoint& tie) {
-    const float lower = limited(hinge.lowerAngle, greatestAngle) * degToRad;
-    const float upper = limited(hinge.upperAngle, greatestAngle) * degToRad;
-    tie.EnableLimit(hinge.useLimits);
-    tie.SetLimits(std::min(lower, upper), std::max(lower, upper));
-    tie.EnableMotor(hinge.useMotor);
-    tie.SetMotorSpeed(limited(hinge.motorSpeed, greatestAngle) * degToRad);
-    tie.SetMaxMotorTorque(limited(hinge.maxMotorTorque, 0, greatestTorque));
-}
-
-void push(const FixedJoint& weld, b2WeldJoint& tie) {
+void pushWeld(const FixedJoint& weld, b2WeldJoint& tie) {
     float stiffness = 0;
     float damping = 0;
     b2AngularStiffness(stiffness, damping, limited(weld.frequency, 0, greatestSpring),
@@ -82,9 +77,26 @@ void SimulatedJoint::pushSettings() {
     if (!tie_)
         return;
     if (const auto* hinge = dynamic_cast<HingeJoint*>(&joint_))
-        push(*hinge, static_cast<b2RevoluteJoint&>(*tie_));
+        pushHinge(*hinge, static_cast<b2RevoluteJoint&>(*tie_));
     else if (const auto* weld = dynamic_cast<FixedJoint*>(&joint_))
-        push(*weld, static_cast<b2WeldJoint&>(*tie_));
+        pushWeld(*weld, static_cast<b2WeldJoint&>(*tie_));
+}
+
+// Box2D would drag the bodies into new limits by correcting their positions, which skews them and lifts no weight.
+void SimulatedJoint::pushHinge(const HingeJoint& hinge, b2RevoluteJoint& tie) {
+    const auto [lower, upper] = std::minmax(
+        {limited(hinge.lowerAngle, greatestAngle) * degToRad, limited(hinge.upperAngle, greatestAngle) * degToRad});
+    const float angle = tie.GetJointAngle();
+    const float remaining = clampTo(angle, lower, upper) - angle;
+    const bool limitsAreNew = std::exchange(limits_, {lower, upper}) != Vec2(lower, upper);
+    swinging_ = hinge.useLimits && (swinging_ || limitsAreNew) && std::abs(remaining) > swingArrival;
+
+    tie.EnableLimit(hinge.useLimits);
+    tie.SetLimits(swinging_ ? std::min(lower, angle) : lower, swinging_ ? std::max(upper, angle) : upper);
+    tie.EnableMotor(hinge.useMotor || swinging_);
+    tie.SetMotorSpeed(swinging_ ? limited(remaining * swingEasing, fastestSwing)
+                                : limited(hinge.motorSpeed, greatestAngle) * degToRad);
+    tie.SetMaxMotorTorque(limited(hinge.maxMotorTorque, 0, greatestTorque));
 }
 
 bool SimulatedJoint::finishStep() {

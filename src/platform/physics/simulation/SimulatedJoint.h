@@ -3,8 +3,11 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/simulation/Hull.h"
 
+class b2RevoluteJoint;
+
 namespace tq {
 
+class HingeJoint;
 class World;
 
 /// The Box2D joint behind an enabled `Joint`. It exists while both bodies are in the world.
@@ -28,12 +31,15 @@ public:
 private:
     void tie(World& world);
     void untie();
+    void pushHinge(const HingeJoint& hinge, b2RevoluteJoint& tie);
 
     Joint& joint_;
     std::shared_ptr<Hull> own_;
     std::shared_ptr<Hull> other_;
     b2Joint* tie_ = nullptr;
     bool hadPartner_ = false;
+    Vec2 limits_;  ///< Lower and upper, in radians.
+    bool swinging_ = false;
 };
 
 }  // namespace tq
