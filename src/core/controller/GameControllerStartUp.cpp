@@ -7,6 +7,7 @@
 #include "levelfiles/util/FileNameUtility.h"
 #include "menus/music/MusicManager.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "menus/settings/GraphicsPanelScript.h"
 #include "objects/screen/BlurOptimizedScript.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
@@ -58,6 +59,8 @@ void showFailedSettingsPanel(GameController& game) {
 }
 
 void applyDisplaySettings(GameController& game) {
+    if (!host().windowSizeGiven)
+        GraphicsPanelScript::SetFullscreen();
     game.SetVSync();
     if (GameController::MSAAOverrideDisable && game.global.antialiasing != 0) {
         game.global.antialiasing = 0;

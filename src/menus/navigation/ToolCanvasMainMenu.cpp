@@ -7,6 +7,8 @@
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/AboutPanelScript.h"
+#include "menus/settings/LanguagePanelScript.h"
+#include "menus/settings/SettingsPanelScript.h"
 #include "menus/settings/SettingsPanelScript1_8.h"
 #include "menus/workshop/WorkshopPanelScript.h"
 #include "platform/base/EnumNames.h"
@@ -196,6 +198,14 @@ void ToolCanvasScript::CloseFailedLoadSettingsPanel() {
     game().doWhenSettingsFinallyLoaded();
 }
 
-// PENDING(ui): define LanguageButtonTouched here, once the older SettingsPanelScript exists.
+void ToolCanvasScript::LanguageButtonTouched(Language language, SettingsPanelScript& settingsPanScript) {
+    const bool isOffered =
+        language == Language::EN || language == Language::RU || language == Language::DE || language == Language::JA;
+    if (!isOffered || !LanguagePanelScript::switchTo(language))
+        return;
+    Global::Save(game().global, true, true);
+    settingsPanScript.setStrings();
+    setPauseMenuStrings();
+}
 
 }  // namespace tq

@@ -2,11 +2,12 @@
 
 #include "core/rocket/RocketScript.h"
 #include "menus/music/MusicManager.h"
+#include "menus/settings/SettingsPanelScript.h"
 #include "menus/settings/SettingsPanelScript1_8.h"
 #include "menus/workshop/WorkshopPanelScript.h"
 #include "platform/scene/Fields.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -47,8 +48,9 @@ Vec2 cornerOf(ButtonPosition position) {
 }
 
 void closeFadedPanel(SceneObject& panel) {
-    // PENDING(ui): an older SettingsPanelScript on the panel is closed through its Close, before the chooser is tried.
-    if (auto* chooser = panel.find<WorkshopPanelScript>())
+    if (const auto* olderSettings = panel.find<SettingsPanelScript>())
+        olderSettings->Close();
+    else if (auto* chooser = panel.find<WorkshopPanelScript>())
         chooser->Close();
     else
         panel.destroy();

@@ -32,6 +32,9 @@ public:
     /// The phone variant of the game.
     bool mobile = false;
 
+    /// The command line asked for a window of a certain size, which holds over the stored full-screen setting.
+    bool windowSizeGiven = false;
+
     /// The player's language as a lower-case ISO 639 code: "en", "ru", "zh".
     std::string language = "en";
 

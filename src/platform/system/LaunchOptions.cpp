@@ -19,6 +19,7 @@ void LaunchOptions::declare(CommandLine& line) {
 
 void LaunchOptions::apply() const {
     host().mobile = mobile;
+    host().windowSizeGiven = size.has_value();
     if (!dataDir.empty())
         files::setGameFolder(dataDir);
 }

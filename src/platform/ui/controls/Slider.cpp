@@ -45,6 +45,8 @@ bool Slider::onMove(IVec2 direction) {
 
 // A finger may mean to scroll the list that the slider is in, so it sets nothing until that is clear.
 void Slider::onPointerDown(const PointerEvent& event) {
+    const RectTransform& track = handle ? RectTransform::of(*handle->object().parent()) : rectTransform();
+    pressedTrack_ = track.screenRect();
     if (!event.isTouch)
         follow(event);
 }
@@ -72,11 +74,9 @@ void Slider::refresh() {
 }
 
 void Slider::follow(const PointerEvent& event) {
-    if (!isInteractable())
-        return;
-    const RectTransform& track = handle ? RectTransform::of(*handle->object().parent()) : rectTransform();
-    const float along = inverseLerp(track.rect().min.x, track.rect().max.x, track.fromScreen(event.position).x);
-    setValue(std::lerp(minValue_, maxValue_, along));
+    if (isInteractable())
+        setValue(
+            std::lerp(minValue_, maxValue_, inverseLerp(pressedTrack_.min.x, pressedTrack_.max.x, event.position.x)));
 }
 
 }  // namespace tq

@@ -45,6 +45,9 @@ private:
     float minValue_ = 0;
     float maxValue_ = 1;
     float value_ = 0;
+
+    /// Where the track lay on screen at the press. A drag keeps to that, even if its value moves the slider itself.
+    Rect pressedTrack_;
 };
 
 }  // namespace tq
