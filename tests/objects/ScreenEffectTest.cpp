@@ -1,0 +1,137 @@
+#include "objects/screen/BlurOptimizedScript.h"
+#include "objects/screen/CameraEffectsScript.h"
+#include "objects/screen/Lanterra.h"
+#include "objects/screen/LanterraImageEffect.h"
+#include "objects/screen/SpriteLightColorCycler.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/PictureTest.h"
+
+namespace tq {
+namespace {
+
+class ScreenEffectTest : public PictureTest {
+protected:
+    /// The left half of the view is white, and the lower half of it has a red light.
+    ScreenEffectTest() {
+        camera.object().add<CameraEffectsScript>();
+        blur.setEnabled(false);
+        spawn(R"(<object>
+                   <object position="-10 0"><Shape box="20 40"/></object>
+                   <object position="-10 -10" layer="8"><Shape box="20" color="#FF0000" material="light"/></object>
+                 </object>)");
+    }
+
+    SceneObject& addLightCamera() {
+        return Template::fromText(R"(<object><Lanterra lightLayer="8" rtSizeMultiplier="0.5"/></object>)")
+            .instantiate(&camera.object());
+    }
+
+    LanterraImageEffect& lights = camera.object().add<LanterraImageEffect>();
+    BlurOptimizedScript& blur = camera.object().add<BlurOptimizedScript>();
+};
+
+TEST_F(ScreenEffectTest, LightsMultiplyTheSceneAndFollowTheZoom) {
+    lights.leastLight = {0, 0, 0.2f, 1};
+    SceneObject& lightCamera = addLightCamera();
+    EXPECT_THAT(colorAt(-5, -5), IsColor(1, 0, 0.2));
+    EXPECT_THAT(colorAt(-5, 5), IsColor(0, 0, 0.2));
+
+    camera.orthographicSize = 30;
+    EXPECT_THAT(colorAt(-5, -6), IsColor(1, 0, 0.2));
+    EXPECT_THAT(colorAt(-5, -8), IsColor(0, 0, 0));
+
+    lightCamera.setActive(false);
+    EXPECT_THAT(colorAt(-5, -5), IsColor(1, 1, 1)) << "no light texture, and the lights themselves stay unseen";
+    lightCamera.setActive(true);
+    EXPECT_THAT(colorAt(-5, 5), IsColor(0, 0, 0.2));
+}
+
+TEST_F(ScreenEffectTest, TheLightTextureIsRebuiltOnlyForANewSizeAndNotTooOften) {
+    runFrames(1);
+    addLightCamera();
+    const auto textureAfter = [&](float duration) {
+        runSeconds(duration);
+        renderSystem().captureFrame();
+        return lights.spriteLightRT;
+    };
+    const RenderTexturePtr first = textureAfter(0);
+    EXPECT_EQ(first->size(), IVec2(50, 50));
+
+    display().setDrawableSize({60, 100});
+    EXPECT_EQ(textureAfter(0.4f), first);
+    const RenderTexturePtr second = textureAfter(0.2f);
+    EXPECT_EQ(second->size(), IVec2(30, 50));
+    EXPECT_EQ(textureAfter(1), second);
+}
+
+TEST_F(ScreenEffectTest, TheBlurSpreadsTheLitPictureBothWays) {
+    addLightCamera();
+    blur.setEnabled(true);
+    for (const BlurType type : {BlurType::StandardGauss, BlurType::SgxGauss}) {
+        blur.blurType = type;
+        EXPECT_THAT(colorAt(-8, -8), IsColor(1, 0, 0));
+        for (const Vec2 outside : {Vec2(0.7f, -8), Vec2(-8, 0.7f)})
+            EXPECT_THAT(colorAt(outside.x, outside.y).r, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.5f)));
+    }
+    EXPECT_FALSE(camera.targetTexture);
+}
+
+TEST_F(ScreenEffectTest, ABlurWithoutItsShaderPassesThePictureOnAndSwitchesItselfOff) {
+    blur.blurShader = "missing";
+    blur.setEnabled(true);
+    EXPECT_THAT(colorAt(-0.5f, 5), IsColor(1, 1, 1));
+    EXPECT_FALSE(blur.enabled());
+    EXPECT_FALSE(blur.isSupported);
+}
+
+TEST_F(ScreenEffectTest, ShadowsFallAwayFromTheLightsWithinReach) {
+    addLightCamera();
+    spawn(R"(<object><LanterraLightManager/><repeat each="-4 -10, -10 -19, 0 -10">
+               <object name="Shadow$i" position="$item"><Shape box="1" material="shadow"/><LanterraShadow/></object>
+             </repeat></object>)");
+    runFrames(1);
+    for (const auto& [name, shift] : {std::pair("Shadow0", Vec2(0.36f, 0)), {"Shadow1", {0, -0.5f}}, {"Shadow2", {}}}) {
+        const Material& material = *named(name).get<Renderer>().material;
+        EXPECT_NEAR(material.number("_HorizontalTranslation"), shift.x, 1e-4f) << name;
+        EXPECT_NEAR(material.number("_VerticalTranslation"), shift.y, 1e-4f) << name;
+    }
+}
+
+using LightCyclerTest = SceneTest;
+
+TEST_F(LightCyclerTest, TheWaveDrivesOnlyTheChosenChannels) {
+    const std::pair<std::string_view, Color> cases[] = {
+        {R"(colorChannel="All")", {0.5f, 0.5f, 0.5f, 0.5f}},
+        {R"(colorChannel="None")", {1, 1, 1, 0.5f}},
+        {R"(colorChannel="Green" affectsIntensity="false")", {1, 0.5f, 1, 1}},
+        {R"(colorChannel="AllSeparatePhase")", {0.5f, 0.5f, 0, 0.5f}},
+    };
+    for (const auto& [attributes, expected] : cases) {
+        const auto& light = spawn(fmt::format(R"(<object><SpriteRenderer/><SpriteLightColorCycler {} frequency="1"
+            waveFunction="Square" offset="0.25" amplitude="0.25"/></object>)",
+                                              attributes));
+        runFrames(2);
+        EXPECT_EQ(light.get<SpriteRenderer>().color, expected) << attributes;
+    }
+}
+
+TEST_F(LightCyclerTest, AZoneRampsTheLightUpAndALaterEventCancelsAWaitingOne) {
+    const SceneObject& lamp = spawn(R"(<object><SpriteRenderer/>
+      <SpriteLightColorCycler amplitude="0">
+        <triggerEventList TriggerList="Off" delay="1" alterColor="true" color="#000000"/>
+        <triggerEventList TriggerList="On" alterOffset="true" offset="1" alterTimeToGetFullOffset="true"
+                          TimeToGetFullOffset="2"/>
+      </SpriteLightColorCycler>
+      <repeat each="On, Off"><object name="$item"><TriggerScript/></object></repeat>
+    </object>)");
+    runFrames(1);
+    named("Off").get<TriggerScript>().m_callbackOnTrigger.emit();
+    named("On").get<TriggerScript>().m_callbackOnTrigger.emit();
+    runSeconds(1);
+    EXPECT_NEAR(lamp.get<SpriteRenderer>().color.a, 0.5f, 0.01f);
+    runSeconds(2);
+    EXPECT_EQ(lamp.get<SpriteRenderer>().color, Color::white());
+}
+
+}  // namespace
+}  // namespace tq
