@@ -6,11 +6,14 @@
 namespace tq {
 namespace {
 
-const ScriptCommand background("background Earth|Mars|ExperimentalLightBackground|FourthChapter|EditorGenerator",
-                               [](Script& script, Words& words) {
-                                   game().SetBackground(words.next<Background>(), true, true);
-                                   script.driver.runFrames(2);
-                               });
+/// Earth, Mars, ExperimentalLightBackground, FourthChapter or EditorGenerator. The main menu gets that world's level.
+const ScriptCommand background("background NAME", [](Script& script, Words& words) {
+    const auto world = words.next<Background>();
+    game().SetBackground(world, true, true);
+    if (game().CurrentScreen() == ScreenType::MainMenuScreen && world != Background::EditorGenerator)
+        game().LoadLevel(game().GetLevelMenuPrefab());
+    script.driver.runFrames(2);
+});
 
 /// 0 is midnight, 0.25 sunrise, 0.5 noon and 0.75 sunset.
 const ScriptCommand daytime("daytime FRACTION", [](Script& script, Words& words) {
