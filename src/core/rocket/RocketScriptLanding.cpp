@@ -13,7 +13,7 @@ namespace {
 
 constexpr float newsSeconds = 5;
 
-/// Whoever has finished this level, the last of the first chapter, is asked for a rating.
+/// Whoever has finished this level is asked for a rating.
 constexpr int ratingPackId = 1;
 constexpr int ratingLevelId = 19;
 

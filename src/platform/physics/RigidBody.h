@@ -32,7 +32,8 @@ public:
     bool freezeX = false;
     bool freezeRotation = false;
 
-    /// Never passes through other dynamic bodies either. No body passes through static or kinematic ones.
+    /// For small, fast shots: it does not pass through other dynamic bodies either. Walls stop every body without it,
+    /// and more surely: in a pile-up of continuous bodies, one can be squeezed through.
     bool continuous = false;
 
     Vec2 velocity;              ///< Of the centre of mass. Of a kinematic body, only what was set here.

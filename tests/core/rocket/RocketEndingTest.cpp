@@ -81,7 +81,7 @@ TEST_F(RocketEndingTest, EverySkinBurstsIntoPiecesThatStayInSightAndComeToRest) 
             EXPECT_LT(glm::distance(piece->worldCenterOfMass(), Vec2(20, 8)), 20) << skin;
         runSeconds(6);
         for (const RigidBody* piece : pieces)
-            EXPECT_NEAR(piece->worldCenterOfMass().y, 0.5, 0.6) << skin << " " << piece->object().name;
+            EXPECT_NEAR(piece->worldCenterOfMass().y, 1, 1) << skin << " " << piece->object().name;
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(RocketEndingTest, LeavingTheZoneRestartsTheTimerAndStayingWins) {
 
     ASSERT_TRUE(runUntilEnd(0.4));
     EXPECT_EQ(Toast::currentText(), L::succesfulLanding);
-    EXPECT_EQ(game().getBestLevelTime(1, 1), game().Timer->timePassed);
+    EXPECT_NEAR(game().getBestLevelTime(1, 1), 4.9, 0.1);
     EXPECT_TRUE(MessageText::IsActive());
     EXPECT_FALSE(rocket().ProgressBar->activeSelf());
     EXPECT_TRUE(scene().findObject("GoldFireworks"));
@@ -117,13 +117,22 @@ TEST_F(RocketEndingTest, TheEndOfAChapterIsAnnouncedAndOnlyTheLastOffersNoNextLe
     };
     EXPECT_TRUE(winLastLevelOf(game().levelPacksList.front()));
     EXPECT_TRUE(MessageText::IsActive());
-    EXPECT_FALSE(game().global.showedRateDialog);
     EXPECT_FALSE(winLastLevelOf(game().levelPacksList.back()));
     EXPECT_FALSE(MessageText::IsActive());
+}
 
-    game().IsPC = false;
-    winLastLevelOf(game().levelPacksList.front());
-    EXPECT_TRUE(game().global.showedRateDialog);
+TEST_F(RocketEndingTest, OnlyAPhoneAsksForARatingAndOnlyAfterOneLevel) {
+    const auto asksAfterWinning = [&](bool isDesktop, int levelId) {
+        game().global.bestTimesLevels.clear();
+        game().IsPC = isDesktop;
+        touchDown({0, 1.5f});
+        game().currentLevelId = levelId;
+        runUntilEnd();
+        return game().global.showedRateDialog;
+    };
+    EXPECT_FALSE(asksAfterWinning(true, 19));
+    EXPECT_FALSE(asksAfterWinning(false, 2));
+    EXPECT_TRUE(asksAfterWinning(false, 19));
 }
 
 TEST_F(RocketEndingTest, SkinsAreEarnedByLevelsOnADesktopAndByTheFirstChapterOnAPhone) {

@@ -139,7 +139,7 @@ TEST_F(RocketFlightTest, NeverPassesAThinWallAtTopSpeed) {
 
 TEST_F(RocketFlightTest, FliesTheSameAtEveryFrameRateAndInEverySkin) {
     const std::vector<Vec2> path = flyPlan(RocketSkin::UsualSkin, 60);
-    EXPECT_GT(path.back().x, 3);
+    EXPECT_GT(glm::distance(path.front(), path[100]), 5);
     const std::vector<std::pair<RocketSkin, double>> others{
         {RocketSkin::UsualSkin, 30},   {RocketSkin::UsualSkin, 144}, {RocketSkin::CosmicSkin, 60},
         {RocketSkin::RainbowSkin, 60}, {RocketSkin::AngelSkin, 60},  {RocketSkin::TelekineticSkin, 60},
