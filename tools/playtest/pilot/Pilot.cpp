@@ -9,6 +9,7 @@ namespace {
 constexpr float teleportJump = 4;
 
 constexpr float touchingDistance = 0.25f;
+constexpr float liftOffTime = 1.2f;
 
 }  // namespace
 
@@ -91,7 +92,8 @@ void Pilot::advanceRoute() {
 
 Outlook Pilot::lookAhead(float delay) const {
     constexpr float dt = decisionInterval;
-    Outlook outlook{.touchingDown = descent_.has_value()};
+    Outlook outlook{.touchingDown = descent_.has_value(),
+                    .liftingOff = liftOff_ && levelTime_ < *liftOff_ + liftOffTime};
     for (std::size_t k = 0; k < horizon; ++k) {
         const float ahead = delay + float(k + 1) * dt;
         const Vec2 here = aimAt(ahead);

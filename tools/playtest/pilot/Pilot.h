@@ -47,6 +47,7 @@ private:
 
     void setOff(std::span<const Waypoint> waypoints);
     void holdStill();
+    bool isOverdue() const;
     bool hasArrived() const;
     float groundLevel() const;
     void descend();
@@ -71,6 +72,7 @@ private:
     const Tracker* frame_ = nullptr;  ///< What places are measured from; null for the world.
     bool frameTurns_ = false;
     Trajectory trajectory_;
+    float setOffTime_ = 0;
     float clock_ = 0;  ///< Along the trajectory. It slows down while the rocket lags.
     float clockRate_ = 1;
     std::optional<Descent> descent_;
@@ -79,6 +81,7 @@ private:
     bool avoids_ = true;
     bool resting_ = true;  ///< On the ground, or falling on purpose: the engines stay off.
     float restingSince_ = 0;
+    std::optional<float> liftOff_;  ///< When it last left the ground.
     bool teleported_ = false;
     bool inFreeFlight_ = false;
     Motion motion_;

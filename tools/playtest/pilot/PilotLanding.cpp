@@ -17,6 +17,9 @@ constexpr float sinkingSpeed = 1;
 /// The engines are cut as soon as the fall that is left would end no faster than this.
 constexpr float touchdownSpeed = 1.7f;
 
+/// Further to the side than this, it goes round again.
+constexpr float largestMiss = 2.5f;
+
 constexpr float longestHold = 4;
 constexpr float longestLanding = 40;
 constexpr float settlingTime = 0.5f;
@@ -53,6 +56,10 @@ bool Pilot::isDone(const Route::Land& land) {
     if (!descent_)
         return false;
 
+    if (inFreeFlight_ && std::abs(airframe_.center().x - aim().x) > largestMiss) {
+        begin(land);
+        return false;
+    }
     descend();
     if (!resting_ || inFreeFlight_ || game().rocket->standingOnLandSite)
         restingSince_ = levelTime_;

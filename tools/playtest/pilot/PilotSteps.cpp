@@ -16,11 +16,14 @@ constexpr float longestWait = 120;
 void Pilot::setOff(std::span<const Waypoint> waypoints) {
     const Vec2 center = airframe_.center();
     const Vec2 place = toFrame(center);
-    const Vec2 velocity = (toFrame(center + motion_.velocity * decisionInterval, decisionInterval) - place) / decisionInterval;
+    const Vec2 velocity =
+        (toFrame(center + motion_.velocity * decisionInterval, decisionInterval) - place) / decisionInterval;
     trajectory_ = Trajectory(place, velocity, waypoints);
+    setOffTime_ = levelTime_;
     clock_ = 0;
     clockRate_ = 1;
-    resting_ = false;
+    if (std::exchange(resting_, false) && !inFreeFlight_)
+        liftOff_ = levelTime_;
     descent_.reset();
 }
 
@@ -30,12 +33,16 @@ void Pilot::holdStill() {
     resting_ = onGround;
 }
 
+bool Pilot::isOverdue() const {
+    return levelTime_ - setOffTime_ > trajectory_.duration() + patience;
+}
+
 bool Pilot::hasArrived() const {
     // The blend at the end of a trajectory creeps over its last few hundredths of a unit.
     constexpr float creep = 0.5f;
     if (clock_ >= trajectory_.duration() - creep && error() < arrivalDistance)
         return true;
-    if (levelTime_ - stepStart_ > trajectory_.duration() + patience)
+    if (isOverdue())
         fail("stuck {:.1f} units from where it should be", error());
     return false;
 }
@@ -51,7 +58,7 @@ bool Pilot::isDone(const Route::Travel& travel) {
         holdStill();
         return true;
     }
-    if (levelTime_ - stepStart_ > trajectory_.duration() + patience)
+    if (isOverdue())
         fail("no teleport took the rocket");
     return false;
 }

@@ -9,6 +9,7 @@ constexpr std::array<Engines, 4> choices{{{false, false}, {true, true}, {true, f
 constexpr float steepestWantedTilt = 50 * degToRad;
 constexpr float steepestSafeTilt = 55 * degToRad;
 constexpr float wallMargin = 0.9f;
+constexpr float grazingMargin = 0.25f;
 
 /// Beyond this, being further off makes the way back no more hurried.
 constexpr float largestFeltError = 3;
@@ -142,9 +143,10 @@ public:
         const Vec4 along(glm::dot(place, target.along), glm::dot(speed, target.along), 0, 0);
         const float tooSteep = std::max(0.f, std::abs(turnBetween(upright_, motion.tilt)) - steepestSafeTilt);
 
-        candidate.cost += glm::dot(across * across, {weights_.position, weights_.sideSpeed, weights_.tilt, weights_.spin}) +
-                          weights_.position * along.x * along.x + weights_.climbSpeed * along.y * along.y +
-                          weights_.steepness * tooSteep * tooSteep + weights_.wall * crowding(motion, k);
+        candidate.cost +=
+            glm::dot(across * across, {weights_.position, weights_.sideSpeed, weights_.tilt, weights_.spin}) +
+            weights_.position * along.x * along.x + weights_.climbSpeed * along.y * along.y +
+            weights_.steepness * tooSteep * tooSteep + weights_.wall * crowding(motion, k);
         candidate.rank = candidate.cost + glm::dot(across, across_ * across) + glm::dot(along, along_ * along);
     }
 
@@ -157,8 +159,10 @@ private:
         float sum = 0;
         for (const Wall& wall : outlook_.walls[k]) {
             const Vec2 spot = motion.position + right * wall.spot.x + nose * wall.spot.y;
-            const float depth = std::max(0.f, 1 - glm::dot(spot - wall.point, wall.normal) / wallMargin);
-            sum += depth * depth * depth;
+            const float gap = glm::dot(spot - wall.point, wall.normal);
+            const float unease = std::max(0.f, 1 - gap / wallMargin);
+            const float alarm = std::max(0.f, 1 - gap / grazingMargin);
+            sum += unease * unease * unease + 2 * alarm * alarm;
         }
         return sum;
     }

@@ -29,6 +29,7 @@ struct Outlook {
     std::array<Goal, horizon> goals;
     std::array<std::vector<Wall>, horizon> walls;
     bool touchingDown = false;  ///< Then an even speed matters more than the exact place.
+    bool liftingOff = false;
 };
 
 struct Plan {

@@ -9,7 +9,7 @@ namespace tq {
 namespace {
 
 constexpr float legSwing = 140;
-constexpr float footRadius = 0.1f;
+constexpr float footRadius = 0.07f;
 
 Rect solidBounds(const RigidBody& part) {
     for (const Collider* collider : part.object().findAllInChildren<Collider>())
@@ -18,12 +18,9 @@ Rect solidBounds(const RigidBody& part) {
     fail("{} has no solid collider", part.description());
 }
 
-/// Where the right foot is with the legs out, wherever they are now.
-Vec2 rightFoot(const RocketScript& rocket) {
-    const Vec2 hinge = rocket.RocketBody->toWorld(Vec3(rocket.RightLegHingeJoint->anchor, 0));
-    const Rect leg = rocket.rightLegCollider->bounds();
-    const float length = 2 * glm::distance(leg.center(), hinge);
-    return hinge + rotated({0, length - footRadius}, -legSwing);
+/// From the right leg's hinge to its middle when it is out, wherever it is now.
+Vec2 halfLeg(const RocketScript& rocket, Vec2 hinge) {
+    return rotated({0, glm::distance(rocket.rightLegCollider->bounds().center(), hinge)}, -legSwing);
 }
 
 }  // namespace
@@ -32,23 +29,34 @@ Airframe::Airframe(RocketScript& rocket) : rocket_(rocket) {
     obstacles_.triggers = false;
     obstacles_.accept = [own = Ref(rocket.object())](const Collider& other) { return !other.object().isInside(*own); };
 
-    const Vec2 origin = motion().position;
     const Rect body = solidBounds(*rocket.rocketBodyRigidbody2D);
     const Rect engine = solidBounds(*rocket.engineBlockRigidBody);
-    const Vec2 foot = rightFoot(rocket) - origin;
-    const float radius = body.size().x / 2;
-    const float top = body.max.y - origin.y;
+    const Vec2 hinge = rocket.RocketBody->toWorld(Vec3(rocket.RightLegHingeJoint->anchor, 0));
+    const Vec2 leg = halfLeg(rocket, hinge);
+
+    const float bodyMass = rocket.rocketBodyRigidbody2D->totalMass();
+    const float engineMass = rocket.engineBlockRigidBody->totalMass();
+    const float legsMass = 2 * rocket.rightLegCollider->body()->totalMass();
+    const Vec2 origin(body.center().x,
+                      (body.center().y * bodyMass + engine.center().y * engineMass + (hinge + leg).y * legsMass) /
+                          (bodyMass + engineMass + legsMass));
+    centerOfMass_ = origin - rocket.RocketBody->position2D();
+
+    const Vec2 foot = hinge + 2.f * leg - origin;
+    const Vec2 shoulder = body.max - origin;
     const float base = engine.min.y - origin.y;
-    outline_ = {{{{0, top - radius}, radius * 1.2f},
-                 {{0, (top + base) * 0.5f + radius}, radius},
+    const float radius = body.size().x / 2;
+    outline_ = {{{shoulder},
+                 {{-shoulder.x, shoulder.y}},
+                 {{0, shoulder.y / 2}, radius},
                  {{0, 0}, radius},
                  {{0, base + radius}, radius, true},
                  {foot, footRadius, true},
                  {{-foot.x, foot.y}, footRadius, true}}};
 
-    const float bottom = std::min(foot.y - footRadius, base);
-    centerHeight_ = (top + bottom) / 2;
-    halfHeight_ = (top - bottom) / 2;
+    const float bottom = foot.y - footRadius;
+    centerHeight_ = (shoulder.y + bottom) / 2;
+    halfHeight_ = (shoulder.y - bottom) / 2;
 }
 
 std::vector<const RigidBody*> Airframe::parts() const {
@@ -61,14 +69,14 @@ std::vector<const RigidBody*> Airframe::parts() const {
 
 Motion Airframe::motion() const {
     const RigidBody& body = *rocket_->rocketBodyRigidbody2D;
-    Motion motion{.tilt = deltaAngle(0, body.simulatedAngle()) * degToRad, .spin = body.angularVelocity * degToRad};
+    Motion motion{.position = body.simulatedPosition() + rotated(centerOfMass_, body.simulatedAngle()),
+                  .tilt = deltaAngle(0, body.simulatedAngle()) * degToRad,
+                  .spin = body.angularVelocity * degToRad};
     float mass = 0;
     for (const RigidBody* part : parts()) {
         mass += part->totalMass();
-        motion.position += part->worldCenterOfMass() * part->totalMass();
         motion.velocity += part->velocity * part->totalMass();
     }
-    motion.position /= mass;
     motion.velocity /= mass;
     return motion;
 }

@@ -21,7 +21,7 @@ public:
         bool underneath = false;
     };
 
-    static constexpr std::size_t spotCount = 6;
+    static constexpr std::size_t spotCount = 7;
 
     /// Measures the rocket, which must stand upright.
     explicit Airframe(RocketScript& rocket);
@@ -54,6 +54,7 @@ private:
     Ref<RocketScript> rocket_;
     QueryFilter obstacles_;
     std::array<Spot, spotCount> outline_;
+    Vec2 centerOfMass_;  ///< In the body, with the legs out.
     float centerHeight_ = 0;
     float halfHeight_ = 0;
 };

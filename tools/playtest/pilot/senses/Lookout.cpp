@@ -28,6 +28,7 @@ void Lookout::findWalls(const Airframe& airframe, const Plan& expected, Outlook&
 
 void Lookout::watch(const Airframe& airframe, const Airframe::Spot& spot, const Plan& expected, Outlook& outlook) {
     constexpr float steepestGround = 0.6f;
+    const bool needsGround = outlook.touchingDown || outlook.liftingOff;
     Vec2 from = Airframe::placeOf(spot, airframe.motion());
     std::optional<Surface> surface;
     bool blocked = false;
@@ -40,7 +41,7 @@ void Lookout::watch(const Airframe& airframe, const Airframe::Spot& spot, const 
             blocked = hit && !isMoving(velocityOf(*hit));
             surface = blocked ? Surface{hit->point, hit->normal, {}} : surfaceNear(place, ahead, airframe.obstacles());
         }
-        if (!surface || (outlook.touchingDown && spot.underneath && surface->normal.y > steepestGround))
+        if (!surface || (needsGround && spot.underneath && surface->normal.y > steepestGround))
             continue;
         const Vec2 point = surface->point + surface->velocity * ahead + surface->normal * spot.radius;
         outlook.walls[k].push_back({spot.place, point, surface->normal});
