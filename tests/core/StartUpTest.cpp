@@ -1,0 +1,133 @@
+#include "core/ControllerTest.h"
+#include "menus/panels/TQTitleMeshScript.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/system/Host.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/controls/Button.h"
+#include "support/ExpectedError.h"
+
+namespace tq {
+namespace {
+
+using StartUp = ControllerTest;
+
+TEST_F(StartUp, ANewPlayerGetsTheSystemLanguageAndOnAPhoneTheConsentQuestion) {
+    options.prepare = [] { host().language = "de"; };
+    start();
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::MainMenuScreen);
+    EXPECT_EQ(L::lang_initialized, "DE");
+    EXPECT_EQ(saved().language, Language::DE);
+
+    options.mobile = true;
+    start();
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::ConsentPersonalizedAdsScreen);
+}
+
+TEST_F(StartUp, AppliesTheStoredOptions) {
+    stored.activeBckg = Background::FourthChapter;
+    stored.rocketSkin = RocketSkin::AngelSkin;
+    stored.screenOrientation = Orientation::AutoPortrait;
+    stored.resolution = 75;
+    stored.uiScale = 0.5f;
+    stored.musicVol = 0;
+    stored.antialiasing = 4;
+    startWithStored();
+    runFrames(4);
+    EXPECT_EQ(Toast::currentText(), "1280 x 720 => 960 x 540");
+    runFrames(10);
+
+    EXPECT_EQ(display().orientation(), ScreenOrientation::Portrait);
+    EXPECT_FALSE(display().autoRotation.toLandscapeLeft);
+    EXPECT_EQ(display().antialiasing, 4);
+    EXPECT_EQ(game().activeBackground, Background::FourthChapter);
+    EXPECT_EQ(game().canvasScaler->referenceResolution, Vec2(1200));
+    EXPECT_NEAR(audioMixer().getFloat("musicVol"), -120, 0.01f);
+    EXPECT_EQ(game().rocket->rocketType, RocketSkin::UsualSkin) << "the angel skin has not been earned";
+}
+
+TEST_F(StartUp, ADamagedMainFileLoadsFromTheBackup) {
+    stored.bestTimesLevels["01-01"] = 9;
+    startWithStored();
+    files::write(mainFile(), files::read(mainFile()).substr(0, 300));
+
+    const ExpectedError logged("Error in load settings");
+    start();
+    EXPECT_EQ(game().getBestLevelTime(1, 1), 9);
+    EXPECT_EQ(files::read(mainFile()), files::read(backupFile()));
+}
+
+class TwoDamagedFiles : public ControllerTest {
+protected:
+    TwoDamagedFiles() {
+        files::write(mainFile(), "main");
+        files::write(backupFile(), "backup");
+        start();
+    }
+
+    const ExpectedError unreadable{"Error in load settings"};
+    const ExpectedError givenUp{"couldnt load settings"};
+};
+
+TEST_F(TwoDamagedFiles, StayUntouchedUntilThePlayerStartsOver) {
+    play("key X tap\nmouse click 640 10\nwait 6");
+    EXPECT_FALSE(Global::Save(game().global, true, true));
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+
+    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_FALSE(game().ToolCanvas->PlayButton->object().activeSelf());
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::MainMenuScreen);
+    EXPECT_EQ(files::read(mainFile()), "main");
+    EXPECT_EQ(files::read(backupFile()), "backup");
+
+    game().ToolCanvas->CreateNewSettingsButtonTouched();
+    EXPECT_EQ(saved(), game().global);
+    EXPECT_TRUE(game().ToolCanvas->PlayButton->object().activeSelf());
+}
+
+TEST_F(TwoDamagedFiles, ASuccessfulSecondTryBringsItsLanguage) {
+    stored.language = Language::RU;
+    writeStored();
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_EQ(L::lang_initialized, "RU");
+    EXPECT_EQ(game().getLevel(1, 2)->levelName, L::Bucket);
+}
+
+TEST_F(StartUp, StrayLevelFilesMoveInOnceAndOverwriteNothing) {
+    const std::filesystem::path data = folder.path() / "files";
+    std::filesystem::create_directory(data);
+    files::write(data / "Cave.lvl", "inside");
+    files::write(folder.path() / "Cave.lvl", "beside");
+    start();
+    EXPECT_EQ(files::read(data / "Cave.lvl"), "inside");
+    EXPECT_EQ(files::read(data / "Cave-1.lvl"), "beside");
+
+    files::write(folder.path() / "Later.lvl", "");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(data / "Later.lvl"));
+}
+
+TEST_F(StartUp, TheIdleMenuGivesWayToTheTitleAndTheFirstPressOnlyBringsItBack) {
+    start();
+    const SceneObject& title = game().tqTitleMeshScript->object();
+    const SceneObject& playButton = game().ToolCanvas->PlayButton->object();
+    runSeconds(4.5);
+    EXPECT_FALSE(title.activeSelf());
+    runSeconds(2);
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_FALSE(playButton.activeSelf());
+
+    play("gamepad start down\nwait 0.2\ngamepad start up");
+    EXPECT_FALSE(title.activeSelf());
+    EXPECT_TRUE(playButton.activeSelf());
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::MainMenuScreen);
+
+    play("gamepad start tap");
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::LevelPacksScreen);
+    play("key Escape tap");
+    EXPECT_FALSE(Engine::current().quitRequested());
+    play("key Escape down");
+    EXPECT_TRUE(Engine::current().quitRequested());
+}
+
+}  // namespace
+}  // namespace tq
