@@ -1,6 +1,5 @@
 #include "core/ControllerTest.h"
 #include "core/levels/LevelCompletionUtility.h"
-#include "platform/sdk/Analytics.h"
 
 #include <set>
 
@@ -35,7 +34,6 @@ TEST_F(Progress, TheTableListsEachLevelOnceInOrderOfPlay) {
 
 TEST_F(Progress, OnlyABetterTimeIsKeptAndOnlyABeatenOneIsARecord) {
     start();
-    analytics::start(folder.path());
     game().addFailCountLevel(1, 1);
     game().addFailCountLevel(1, 1);
     EXPECT_FALSE(game().setBestLevelTime(1, 1, 40.5f));

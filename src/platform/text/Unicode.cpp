@@ -39,6 +39,10 @@ std::string encodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+bool isLetter(char32_t character) {
+    return u_isalpha(static_cast<UChar32>(character)) != 0;
+}
+
 std::string toUpper(std::string_view text) {
     std::string upper = mapCase(text, u_toupper);
     // The sharp s has no capital in common use; its two bytes become two letters.
