@@ -1,6 +1,7 @@
 #include "core/ControllerTest.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
+#include "support/LayoutCheck.h"
 
 namespace tq {
 namespace {
@@ -88,6 +89,18 @@ TEST_F(Hud, OnlyAToastOnRealTimeRunsOutWhileTheGameIsFrozen) {
         Toast::Show("A", 0.1f, onRealTime);
         runSeconds(1.2);
         EXPECT_EQ(Toast::currentText().empty(), onRealTime);
+    }
+}
+
+TEST_F(Hud, ItsLongestTextsFitEveryScreenInEveryLanguage) {
+    game().global.bestTimesLevels["01-02"] = 3599;
+    fly();
+    stopwatch().UpdateTimerTextWithHighestPrecision();
+    for (int language = 0; isNamedValue(Language(language)); ++language) {
+        L::init(Language(language));
+        MessageText::Show(L::landRocketLandingPlatform, true);
+        Toast::Show(fmt::format("{}\n{}\n{}", L::succesfulLanding, L::hardcoreModeUnlocked, L::cosmicSkinUnlockedHint));
+        forEachScreenShape([] { EXPECT_THAT(layoutProblems(&named("Hud")), testing::IsEmpty()) << L::lang_initialized; });
     }
 }
 

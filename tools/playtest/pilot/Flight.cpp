@@ -5,6 +5,7 @@
 #include "menus/navigation/ToolCanvasScript.h"
 #include "menus/panels/TQTitleMeshScript.h"
 #include "platform/scene/Clock.h"
+#include "platform/system/Display.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/senses/CrashWitness.h"
 
@@ -14,24 +15,33 @@ namespace {
 constexpr int framesPerDecision = 6;
 constexpr double frameLength = double(decisionInterval) / framesPerDecision;
 
-/// Presses and releases the two keys.
+/// Presses and releases the two controls.
 class Hands {
 public:
-    explicit Hands(Driver& driver) : driver_(driver) {}
+    Hands(Driver& driver, Device device) : driver_(driver), device_(device) {}
     ~Hands() { fire({}); }
 
     void fire(Engines engines) {
         if (game().global.controlsInverse)
             std::swap(engines.left, engines.right);
         if (engines.left != keys_.left)
-            driver_.feed(KeyEvent{Key::LeftArrow, engines.left});
+            driver_.feed(press(true, engines.left));
         if (engines.right != keys_.right)
-            driver_.feed(KeyEvent{Key::RightArrow, engines.right});
+            driver_.feed(press(false, engines.right));
         keys_ = engines;
     }
 
 private:
+    InputEvent press(bool left, bool down) {
+        if (device_ == Device::Touch)
+            return TouchEvent{left ? 0 : 1, Vec2(display().renderSize()) * Vec2(left ? 0.25f : 0.75f, 0.5f), down};
+        if (device_ == Device::Gamepad)
+            return GamepadButtonEvent{driver_.gamepad(), left ? GamepadButton::LeftShoulder : GamepadButton::RightShoulder, down};
+        return KeyEvent{left ? Key::LeftArrow : Key::RightArrow, down};
+    }
+
     Driver& driver_;
+    Device device_;
     Engines keys_;
 };
 
@@ -42,10 +52,10 @@ float keyDelay() {
     return stepIsDue ? Time::fixedDeltaTime : 0;
 }
 
-void passTutorial(Driver& driver) {
+void passTutorial(Driver& driver, Device device) {
     using enum GameController::TutorialStep;
     constexpr int mostTries = 100;
-    Hands hands(driver);
+    Hands hands(driver, device);
     for (int tries = 0; game().isTutorial && game().currentTutorialStep != LandHereCameraUsual; ++tries) {
         if (tries == mostTries)
             fail("the tutorial does not go on from {}", enumName(game().currentTutorialStep));
@@ -107,20 +117,20 @@ void loadLevelOf(Driver& driver, const Route& route, std::string_view name) {
     loadLevel(driver, GameController::getResourceLabyrinthLevelName(pack.id, standIn.id));
 }
 
-void waitForControls(Driver& driver) {
+void waitForControls(Driver& driver, Device device) {
     if (!isPlayScreen(game().CurrentScreen()) || flightIsOver())
         fail("no flight is about to begin");
     if (!driver.runUntil([] { return !game().blockyTimer; }))
         fail("the countdown does not end");
     if (game().isTutorial)
-        passTutorial(driver);
+        passTutorial(driver, device);
 }
 
-FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer) {
-    waitForControls(driver);
+FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer, Device device) {
+    waitForControls(driver, device);
     const CrashWitness witness(*game().rocket);
     Pilot pilot(route, *game().rocket);
-    Hands hands(driver);
+    Hands hands(driver, device);
     FlightResult result{.path = {pilot.airframe().center()}};
     const float start = Time::time();
     std::string reason;

@@ -23,6 +23,9 @@ struct FlightResult {
     std::string summary() const;
 };
 
+/// What the pilot steers with: the arrow keys, the halves of the screen, or the shoulder buttons.
+enum class Device { Keys, Touch, Gamepad };
+
 /// Called after each of the pilot's decisions.
 using FlightObserver = std::function<void(const Pilot&, float levelTime)>;
 
@@ -32,10 +35,10 @@ void loadLevel(Driver& driver, std::string_view key);
 /// Starts the level that a route is for: the one that it names, or else the one whose key is `name`.
 void loadLevelOf(Driver& driver, const Route& route, std::string_view name);
 
-/// Runs frames until the countdown is over, and works through the tutorial's steps by the keys.
-void waitForControls(Driver& driver);
+/// Runs frames until the countdown is over, and works through the tutorial's steps.
+void waitForControls(Driver& driver, Device device = Device::Keys);
 
-/// Lets the pilot fly the level in play, through the left and right keys alone, until it is won or lost.
-FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {});
+/// Lets the pilot fly the level in play, through the left and right controls alone, until it is won or lost.
+FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {}, Device device = Device::Keys);
 
 }  // namespace tq

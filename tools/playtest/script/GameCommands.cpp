@@ -38,10 +38,11 @@ const ScriptCommand level("level KEY", [](Script& script, Words& words) { loadLe
 const ScriptCommand hardcore("hardcore true|false",
                              [](Script&, Words& words) { game().global.hardcore = words.next<bool>(); });
 
-const ScriptCommand flyLevel("fly [FILE.route]", [](Script& script, Words& words) {
+const ScriptCommand flyLevel("fly [touch|gamepad] [FILE.route]", [](Script& script, Words& words) {
+    const Device device = words.accept("touch") ? Device::Touch : (words.accept("gamepad") ? Device::Gamepad : Device::Keys);
     const std::filesystem::path file = routeFile(words.atEnd() ? currentLevelKey() : std::string(words.rest()));
     const Route route = Route::parse(files::read(file), game().global.hardcore, file.filename().string());
-    const FlightResult result = fly(script.driver, route);
+    const FlightResult result = fly(script.driver, route, {}, device);
     if (!result.won)
         fail("{}", result.failure);
     script.print(fmt::format("{} {}", currentLevelKey(), result.summary()));
