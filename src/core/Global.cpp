@@ -24,7 +24,8 @@ Language languageFor(std::string_view systemLanguage) {
 }
 
 void addTimePlayed(Global& global) {
-    const double wholeSeconds = std::floor(Time::time() - std::exchange(game().PrevTimeChecked, Time::time()));
+    // Not `floor`: inside a physics step the clock reads a little less than it does for the frame.
+    const double wholeSeconds = std::trunc(Time::time() - std::exchange(game().PrevTimeChecked, Time::time()));
     global.TotalTimePlayed =
         int(std::min<double>(global.TotalTimePlayed + wholeSeconds, std::numeric_limits<int>::max()));
 }

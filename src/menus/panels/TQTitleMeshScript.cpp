@@ -2,7 +2,6 @@
 
 #include "core/GameController.h"
 #include "menus/hud/ScreenEdgeIndicatorScript.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Display.h"
 #include "platform/scene/Fields.h"
@@ -14,7 +13,7 @@ REGISTER_COMPONENT(TQTitleMeshScript);
 void TQTitleMeshScript::fields(Fields& f) { FIELDS(f, DefaultY, LowerLimitY); }
 
 void TQTitleMeshScript::awake() {
-    materialStat = material_ = Ref(object().findInChildren<MeshRenderer>())->material;
+    materialStat = material_ = Material::shared("title");
     material_->setColor(Color::white());
     Engine::current().atEnd([] { materialStat = nullptr; });
 }
