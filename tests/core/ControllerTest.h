@@ -19,7 +19,9 @@ protected:
 
     std::filesystem::path mainFile() const { return folder.path() / "filess.ser"; }
     std::filesystem::path backupFile() const { return folder.path() / "filessb.ser"; }
-    void writeStored() const { files::write(mainFile(), Global::ParseGlobalToString(stored).value(), files::WaitForDisk::No); }
+    void writeStored() const {
+        files::write(mainFile(), Global::ParseGlobalToString(stored).value(), files::WaitForDisk::No);
+    }
     Global saved() const { return Global::ParseSaveString(files::read(mainFile()), false).value(); }
 
     void startWithStored() {
@@ -35,7 +37,9 @@ protected:
                 level.prefabLevel = Template("core-tests/plain-level");
     }
 
-    void waitOutCountdown() { ASSERT_TRUE(driver->runUntil([] { return !game().blockyTimer; }, 1)); }
+    void waitOutCountdown() {
+        ASSERT_TRUE(driver->runUntil([] { return !game().blockyTimer; }, 1));
+    }
 
     void fly(std::string_view key = "01-02") {
         play(fmt::format("level {}", key));
@@ -44,7 +48,8 @@ protected:
 
     /// "L", "R", "LR" or "": the engines that are firing.
     static std::string engines() {
-        return fmt::format("{}{}", game().rocket->isLeftEngineFiring() ? "L" : "", game().rocket->isRightEngineFiring() ? "R" : "");
+        return fmt::format("{}{}", game().rocket->isLeftEngineFiring() ? "L" : "",
+                           game().rocket->isRightEngineFiring() ? "R" : "");
     }
 
     /// Puts a finger down, or lifts it, at a fraction of the screen's width.

@@ -79,7 +79,8 @@ TEST_F(HelperComponents, TheDebugLogStampsLinesAndSkipsEmptyOnes) {
 }
 
 TEST_F(HelperComponents, APoolKeepsNoMoreThanItsSizeAndGetsItsCopiesBack) {
-    SceneObject& owner = spawn("<object><ObjectPool maxPoolSize='2' PrepareElements='5' parentTransformForElements='.'/></object>");
+    SceneObject& owner =
+        spawn("<object><ObjectPool maxPoolSize='2' PrepareElements='5' parentTransformForElements='.'/></object>");
     auto& pool = owner.get<ObjectPool>();
     pool.prefab = Template::fromText("<object><SelfDestructScript TimeToLive='0.1'/></object>");
     runFrames(2);

@@ -100,7 +100,8 @@ TEST_F(Hud, ItsLongestTextsFitEveryScreenInEveryLanguage) {
         L::init(Language(language));
         MessageText::Show(L::landRocketLandingPlatform, true);
         Toast::Show(fmt::format("{}\n{}\n{}", L::succesfulLanding, L::hardcoreModeUnlocked, L::cosmicSkinUnlockedHint));
-        forEachScreenShape([] { EXPECT_THAT(layoutProblems(&named("Hud")), testing::IsEmpty()) << L::lang_initialized; });
+        forEachScreenShape(
+            [] { EXPECT_THAT(layoutProblems(&named("Hud")), testing::IsEmpty()) << L::lang_initialized; });
     }
 }
 

@@ -37,7 +37,8 @@ TEST_F(Progress, OnlyABetterTimeIsKeptAndOnlyABeatenOneIsARecord) {
     game().addFailCountLevel(1, 1);
     game().addFailCountLevel(1, 1);
     EXPECT_FALSE(game().setBestLevelTime(1, 1, 40.5f));
-    EXPECT_THAT(files::read(folder.path() / "analytics.jsonl"), testing::ContainsRegex("Won.Level:FailCount.*01-01.*\"2\""));
+    EXPECT_THAT(files::read(folder.path() / "analytics.jsonl"),
+                testing::ContainsRegex("Won.Level:FailCount.*01-01.*\"2\""));
     EXPECT_FALSE(game().setBestLevelTime(1, 1, 41));
     EXPECT_TRUE(game().setBestLevelTime(1, 1, 39));
 

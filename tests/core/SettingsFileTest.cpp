@@ -57,7 +57,8 @@ TEST_F(SettingsFile, HasItsFixedFormAndRoundTrips) {
     record.musicVol = 0.25f;
     record.hardcore = true;
 
-    EXPECT_THAT(plainText(), testing::StartsWith("<Global><version>2</version><antialiasing>2</antialiasing><resolution>"));
+    EXPECT_THAT(plainText(),
+                testing::StartsWith("<Global><version>2</version><antialiasing>2</antialiasing><resolution>"));
     for (const char* part : {"<language>CHsimplified<", "<rocketSkin>4<", "<hardcore>True<", "<musicVol>0.250<",
                              "<bestTimesLevels><p><k>01-16</k><v>12.500</v></p></bestTimesLevels>"})
         EXPECT_THAT(plainText(), HasSubstr(part));
@@ -68,10 +69,12 @@ TEST_F(SettingsFile, HasItsFixedFormAndRoundTrips) {
 }
 
 TEST_F(SettingsFile, OddValuesFallBackAndTheRestIsKept) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"rocketSkin", "6"}, {"screenOrientation", "-1"}, {"timerMode", "3"},     {"activeBckg", "EditorGenerator"},
-        {"musicVol", "NaN"}, {"soundVol", "-Infinity"},   {"uiScale", "1e99"},    {"activeBckg", "mars"},
-        {"language", "ru"},  {"version", "1"},            {"showFPS", " FALSE "}, {"resolution", " +100 "}};
+    const std::pair<const char*, const char*> cases[] = {{"rocketSkin", "6"},    {"screenOrientation", "-1"},
+                                                         {"timerMode", "3"},     {"activeBckg", "EditorGenerator"},
+                                                         {"musicVol", "NaN"},    {"soundVol", "-Infinity"},
+                                                         {"uiScale", "1e99"},    {"activeBckg", "mars"},
+                                                         {"language", "ru"},     {"version", "1"},
+                                                         {"showFPS", " FALSE "}, {"resolution", " +100 "}};
     for (const auto& [element, value] : cases)
         EXPECT_EQ(readValue(element, value), record) << element;
     EXPECT_EQ(readWith("uiScale", "<unknown/>"), record);

@@ -25,8 +25,9 @@ class EveryLanguage : public SceneTest, public testing::WithParamInterface<int> 
 
 TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
     std::map<std::string_view, std::string> placeholders{
-        {"completeAtLeastLevels", "{0}"},   {"completeOverallLevelToUnlock", "{0}"}, {"unknownLevelVersion", "{0}"},
-        {"ErrorLoadingPlaceholder", "{0}"}, {"ErrorSavingToCloudPlaceholder", "{0}"}, {"loadedLevelsFromLevelPack", "{0}{1}"}};
+        {"completeAtLeastLevels", "{0}"},         {"completeOverallLevelToUnlock", "{0}"},
+        {"unknownLevelVersion", "{0}"},           {"ErrorLoadingPlaceholder", "{0}"},
+        {"ErrorSavingToCloudPlaceholder", "{0}"}, {"loadedLevelsFromLevelPack", "{0}{1}"}};
     ASSERT_TRUE(L::init(Language(GetParam())));
     EXPECT_EQ(L::lang_initialized, enumName(Language(GetParam())));
     EXPECT_EQ(L::strings.size(), L::keys().size());

@@ -82,10 +82,12 @@ TEST_F(View, AShakeStaysWithinItsMagnitudeAndEnds) {
     lookAt({0, 0});
     game().StartShake();
     float furthest = 0;
-    EXPECT_TRUE(driver->runUntil([&] {
-        furthest = std::max({furthest, std::abs(camera().x), std::abs(camera().y)});
-        return !game().isCameraShaking;
-    }, game().shakeDuration + 0.1));
+    EXPECT_TRUE(driver->runUntil(
+        [&] {
+            furthest = std::max({furthest, std::abs(camera().x), std::abs(camera().y)});
+            return !game().isCameraShaking;
+        },
+        game().shakeDuration + 0.1));
     EXPECT_NEAR(furthest / game().shakeMagnitude, 0.6f, 0.4f);
     EXPECT_EQ(camera(), Vec2(0));
 }

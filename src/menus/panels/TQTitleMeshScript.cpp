@@ -3,14 +3,16 @@
 #include "core/GameController.h"
 #include "menus/hud/ScreenEdgeIndicatorScript.h"
 #include "platform/scene/Engine.h"
-#include "platform/system/Display.h"
 #include "platform/scene/Fields.h"
+#include "platform/system/Display.h"
 
 namespace tq {
 
 REGISTER_COMPONENT(TQTitleMeshScript);
 
-void TQTitleMeshScript::fields(Fields& f) { FIELDS(f, DefaultY, LowerLimitY); }
+void TQTitleMeshScript::fields(Fields& f) {
+    FIELDS(f, DefaultY, LowerLimitY);
+}
 
 void TQTitleMeshScript::awake() {
     materialStat = material_ = Material::shared("title");
@@ -18,7 +20,9 @@ void TQTitleMeshScript::awake() {
     Engine::current().atEnd([] { materialStat = nullptr; });
 }
 
-void TQTitleMeshScript::onEnable() { startRoutine(SetYPos()); }
+void TQTitleMeshScript::onEnable() {
+    startRoutine(SetYPos());
+}
 
 void TQTitleMeshScript::Show(Color startCol, Color endCol, float transitionTime, float delay) {
     object().setActive(true);
@@ -26,7 +30,9 @@ void TQTitleMeshScript::Show(Color startCol, Color endCol, float transitionTime,
     startRoutine(Fade(startCol, endCol, transitionTime, delay));
 }
 
-void TQTitleMeshScript::setAlpha(float alpha) { material_->setColor(material_->color().withAlpha(alpha)); }
+void TQTitleMeshScript::setAlpha(float alpha) {
+    material_->setColor(material_->color().withAlpha(alpha));
+}
 
 Routine TQTitleMeshScript::Fade(Color startCol, Color endCol, float transitionTime, float delay) {
     for (float elapsed = -delay; elapsed < transitionTime; elapsed += Time::deltaTime()) {

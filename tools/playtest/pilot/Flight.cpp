@@ -36,7 +36,8 @@ private:
         if (device_ == Device::Touch)
             return TouchEvent{left ? 0 : 1, Vec2(display().renderSize()) * Vec2(left ? 0.25f : 0.75f, 0.5f), down};
         if (device_ == Device::Gamepad)
-            return GamepadButtonEvent{driver_.gamepad(), left ? GamepadButton::LeftShoulder : GamepadButton::RightShoulder, down};
+            return GamepadButtonEvent{driver_.gamepad(),
+                                      left ? GamepadButton::LeftShoulder : GamepadButton::RightShoulder, down};
         return KeyEvent{left ? Key::LeftArrow : Key::RightArrow, down};
     }
 
