@@ -2,8 +2,8 @@
 
 #include "platform/scene/Component.h"
 
-#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +12,7 @@ namespace tq {
 class LevelNamePanelUIScript;
 class VoxelMap;
 enum class ScreenType;
+struct LocalTime;
 
 /// Carries the editor level between the map, its file and the clipboard. A level is known by its slot id (see
 /// SlotId.h), and 0 is one without a file. Failures end here, in a toast and a result of false.
@@ -21,6 +22,10 @@ public:
 
     /// The version that is written, and the highest that is read.
     static constexpr int XmlLevelSerializationVersion = 1;
+
+    /// The newest legacy byte stream, and the newest legacy text around one.
+    static constexpr int LevelVersion = 1;
+    static constexpr std::string_view LevelVersionTextVersion = "0001";
 
     Ref<VoxelMap> map;
     Ref<LevelNamePanelUIScript> levelNamePanelUIScript;
@@ -48,13 +53,20 @@ public:
 
     /// The slot's file, or a free time-stamped name when it has none.
     static std::filesystem::path GetFileNameFromId(int levelId);
-    static std::string GetLevelNameFromDateTime(const std::tm& dateTime, std::string_view additionalEnding);
+    static std::string GetLevelNameFromDateTime(const LocalTime& dateTime, std::string_view additionalEnding);
     static std::string GetLevelName(int id);
+
+    /// The name of a level file without its extension.
+    static std::string levelNameOf(const std::filesystem::path& file);
     static bool IsValidFilename(std::string_view testName);
 
     void fields(Fields& f) override;
 
 private:
+    /// A free file for an imported level of this name; none when no file can have that name.
+    static std::optional<std::filesystem::path> freeFileNamed(std::string_view levelName);
+
+    static void saveFile(int levelId, std::string_view text);
     bool loadFile(ScreenType screenType, int levelId, bool fromResources) const;
     bool loadText(ScreenType screenType, int levelId, std::string_view text) const;
 };

@@ -18,7 +18,7 @@ public:
     Ref<ExtrudeDepthWall> extrudeDepthWall;
     Ref<BoxCollider> landingParticleLandingBoxCollider;
     Ref<ParticleSystem> landingParticleSystem;
-    Ref<SceneObject> trim;  ///< Decoration drawn for a platform of 1 by 1; optional.
+    Ref<SceneObject> trim;  ///< What is made for a platform of 1 by 1, and scaled to fit; optional.
     float Width = 12;
     float Height = 4;
 

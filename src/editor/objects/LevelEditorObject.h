@@ -83,6 +83,9 @@ protected:
     const Template& templateFor(const EditorObjectTemplates& templates, ScreenType screen) const;
 };
 
+/// Destroys an object, if there is one, and takes it out of the physics and the picture at once.
+void discard(const Ref<SceneObject>& object);
+
 using LevelEditorObjectList = std::vector<std::shared_ptr<LevelEditorObject>>;
 
 }  // namespace tq

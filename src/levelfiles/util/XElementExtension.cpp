@@ -51,6 +51,10 @@ std::string Value(pugi::xml_node element) {
     return std::move(collector.text);
 }
 
+pugi::xml_node FindDescendant(pugi::xml_node node, std::string_view name) {
+    return node.find_node([&](pugi::xml_node below) { return below.type() == pugi::node_element && below.name() == name; });
+}
+
 std::string InnerXml(pugi::xml_node element) {
     std::string text;
     for (const pugi::xml_node child : element.children())

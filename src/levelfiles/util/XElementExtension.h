@@ -21,6 +21,9 @@ std::string ToString(pugi::xml_node node);
 /// All the text in and below an element.
 std::string Value(pugi::xml_node element);
 
+/// The first element of this name at any depth below `node`; an empty node when there is none.
+pugi::xml_node FindDescendant(pugi::xml_node node, std::string_view name);
+
 /// `ToString` of each child, with nothing between them.
 std::string InnerXml(pugi::xml_node element);
 

@@ -41,20 +41,20 @@ std::vector<std::optional<std::uint32_t>> outlineSuccessors(const ChunkSurface& 
 
 }  // namespace
 
-std::vector<Outline> CalculateMeshOutlines(const ChunkSurface& surface) {
+std::vector<VertexLoop> CalculateMeshOutlines(const ChunkSurface& surface) {
     auto successors = outlineSuccessors(surface);
-    std::vector<Outline> outlines;
+    std::vector<VertexLoop> outlines;
     for (std::uint32_t first = 0; first < successors.size(); ++first) {
         if (!successors[first])
             continue;
-        Outline& outline = outlines.emplace_back(1, first);
+        VertexLoop& outline = outlines.emplace_back(1, first);
         while (const auto next = std::exchange(successors[outline.back()], std::nullopt))
             outline.push_back(*next);
     }
     return outlines;
 }
 
-std::vector<Vec2> OptimizeOutlineForCollider(const ChunkSurface& surface, const Outline& outline) {
+std::vector<Vec2> OptimizeOutlineForCollider(const ChunkSurface& surface, const VertexLoop& outline) {
     const auto point = [&](std::size_t i) { return surface.vertices[outline[i]]; };
     const auto liesBetweenEqualSteps = [&](std::size_t i) {
         const Vec2 change = glm::abs((point(i + 1) - point(i)) - (point(i) - point(i - 1)));
@@ -67,10 +67,10 @@ std::vector<Vec2> OptimizeOutlineForCollider(const ChunkSurface& surface, const 
     return points;
 }
 
-void RandomOffsetForNotEdgeVertices(ChunkSurface& surface, const std::vector<Outline>& outlines, float maxOffset,
+void RandomOffsetForNotEdgeVertices(ChunkSurface& surface, const std::vector<VertexLoop>& outlines, float maxOffset,
                                     Random& random) {
     std::vector<bool> onOutline(surface.vertices.size());
-    for (const Outline& outline : outlines)
+    for (const VertexLoop& outline : outlines)
         for (const std::uint32_t vertex : outline)
             onOutline[vertex] = true;
 

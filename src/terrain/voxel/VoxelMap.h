@@ -168,7 +168,8 @@ public:
 
     // Start and landing: editor/objects/VoxelMapStartAndLanding.cpp. A negative node removes them.
 
-    static constexpr Vec2 noNode{-1, -1};
+    static inline const Vec2 noNode{-1, -1};
+    static bool isUnset(Vec2 node) { return node.x < 0 || node.y < 0; }
 
     Ref<SceneObject> StartPosition;  ///< Where and how the rocket starts.
     Vec2 startNodeCoord = noNode;
@@ -218,11 +219,14 @@ public:
     void DeactivateCircleIndicator() const;
     void DeactivateMoveRotateCloneRemoveCircleIndicatorElements() const;
 
-    // Generator: editor/generator/VoxelMapGenerator.cpp. Its other settings are those of `CaveSettings`.
+    // Generator: editor/generator/VoxelMapGenerator.cpp and VoxelMapRandomLevel.cpp. See also `CaveSettings`.
 
     Ref<HilbertCurve> hilbertCurve;
 
-    /// Replaces the level by a cave. When there can be none, it shows a toast, leaves the level and returns false.
+    /// The cave that the settings describe, without building it; none when it is too large or its rooms have no path.
+    std::optional<VoxelMapData> generateCave();
+
+    /// Replaces the level by that cave. When there can be none, it shows a toast, leaves the level and returns false.
     bool GenerateProceduralMap(ScreenType screen);
     void SetRandomGenerationParameters();
     void SetProceduralGenerationParameters();
@@ -239,12 +243,22 @@ private:
 
     void CreateChunk(int x, int y, int seedInt);
     int findChunkSize(int mapSide) const;
-    void showWholeLevel() const;
+    bool exceedsSizeLimits(int width, int height) const;
+
+    /// Builds a level, whose parts are known to be sound, on the grid that the resolutions ask for.
+    void replaceLevel(std::span<const std::uint8_t> voxelBytes, LevelEditorObjectList objects, ScreenType screen);
+    void centerEditorCamera() const;
     std::optional<Vec2> brushPoint() const;
     void placeGenerator(LevelEditorObject& record, int width, int height);
-    LevelEditorObject& firstRecordOrNew(LevelEditorObjectType type);
+    void destroyObjects(const std::function<bool(const LevelEditorObject&)>& doomed);
+    void destroyEnemies() const;
+    LevelEditorObject* findRecord(LevelEditorObjectType type, const Ref<SceneObject>& shownBy) const;
+    LevelEditorObject& recordToMove(LevelEditorObjectType type, const Ref<SceneObject>& shownBy);
+    void showStart(LevelEditorObject& record, Vec3 position);
+    void showLanding(LevelEditorObject& record, Vec3 position);
     void bindPools(RocketGeneratorScript& generator, LevelEditorObjectType color) const;
     void sizePools(std::span<const int, generatorColorCount> generatorCounts, int voxelCount) const;
+    void setPassageWidths(int passageInWorld, int holeInWorld);
 
     IVec2 builtChunkResolution_{-1};
     IVec2 builtVoxelResolution_{-1};

@@ -1,0 +1,52 @@
+#include "core/GameController.h"
+#include "levelfiles/ProceduralLevelSerializer.h"
+#include "levelfiles/util/FileNameUtility.h"
+#include "menus/navigation/ToolCanvasScript.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+
+namespace tq {
+namespace {
+
+/// File systems take names of 255 bytes; the rest is room for the endings of unique and temporary files.
+constexpr std::size_t maxLevelNameBytes = 230;
+
+}  // namespace
+
+std::filesystem::path ProceduralLevelSerializer::getPath(std::string_view fileName) {
+    return fmt::format("{}/{}", files::dataFolder().string(), fileName);
+}
+
+std::filesystem::path ProceduralLevelSerializer::GetFileNameFromId(int levelId) {
+    const auto& slots = game().ToolCanvas->LevelEditorSlotHashCodeAndFileInfoDict;
+    if (const auto slot = slots.find(levelId); slot != slots.end())
+        return slot->second;
+    return FileNameUtility::MakeUnique(getPath(GetLevelNameFromDateTime(host().localTime(), "")));
+}
+
+std::string ProceduralLevelSerializer::GetLevelNameFromDateTime(const LocalTime& dateTime,
+                                                                std::string_view additionalEnding) {
+    return fmt::format("Level{:04}{:02}{:02}{:02}{:02}{:02}{}.lvl", dateTime.year, dateTime.month, dateTime.day,
+                       dateTime.hour, dateTime.minute, dateTime.second, additionalEnding);
+}
+
+std::string ProceduralLevelSerializer::GetLevelName(int id) {
+    return fmt::format("TestLevel{}.lvl", id);
+}
+
+std::string ProceduralLevelSerializer::levelNameOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    return name.substr(0, name.rfind('.'));
+}
+
+bool ProceduralLevelSerializer::IsValidFilename(std::string_view testName) {
+    return FileNameUtility::CheckIfFileNameIsValid(testName);
+}
+
+std::optional<std::filesystem::path> ProceduralLevelSerializer::freeFileNamed(std::string_view levelName) {
+    if (levelName.empty() || levelName.size() > maxLevelNameBytes || !IsValidFilename(levelName))
+        return std::nullopt;
+    return FileNameUtility::MakeUnique(getPath(fmt::format("{}.lvl", levelName)));
+}
+
+}  // namespace tq

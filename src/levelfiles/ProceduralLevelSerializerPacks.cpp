@@ -1,0 +1,67 @@
+#include "core/L.h"
+#include "core/helpers/StringExtensions.h"
+#include "core/hud/Toast.h"
+#include "levelfiles/ProceduralLevelSerializer.h"
+#include "levelfiles/SaveLoadLevelXml.h"
+#include "levelfiles/serialization/DataSerLoaderXDoc.h"
+#include "levelfiles/util/FileNameUtility.h"
+#include "platform/base/Log.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+
+namespace tq {
+namespace {
+
+/// Stops at elements nested far deeper than in any level, whose indentation alone could fill the disk.
+struct ShallowWalk : pugi::xml_tree_walker {
+    static constexpr int maxDepth = 32;
+
+    bool for_each(pugi::xml_node&) override { return depth() < maxDepth; }
+};
+
+void requireImportable(pugi::xml_node level) {
+    const int version = DataSerLoaderXDoc::ValueFromElement(level.child("SVer"), SaveLoadLevelXml::noVersion);
+    if (version > ProceduralLevelSerializer::XmlLevelSerializationVersion)
+        fail("Need to update to latest version");
+    if (version == SaveLoadLevelXml::noVersion)
+        fail("Level version is -1. Most likely level is corrupted");
+    if (ShallowWalk walk; !level.traverse(walk))
+        fail("The level is nested too deeply");
+}
+
+}  // namespace
+
+bool ProceduralLevelSerializer::TryImportLevelPackFromXmlText(std::string_view text) {
+    const auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(text, "LevelPack");
+    if (!document) {
+        logInfo("Error loading level pack - no <LevelPack> element");
+        return false;
+    }
+    const pugi::xml_node pack = document->child("LevelPack");
+    if (!pack) {
+        logError("Error loading level pack Can not find LevelPack element");
+        Toast::Show(StringExtensions::FirstLetterToUpper(L::errorLoadingLevelPack));
+        return false;
+    }
+
+    const LocalTime now = host().localTime();
+    int count = 0;
+    int total = 0;
+    for (const pugi::xml_node level : pack.children("Level")) {
+        ++total;
+        try {
+            requireImportable(level);
+            const auto stamped = getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", count + 1)));
+            const auto named = freeFileNamed(XElementExtension::Value(level.child("Name")));
+            files::write(named ? *named : FileNameUtility::MakeUnique(stamped), XElementExtension::ToString(level));
+            ++count;
+        } catch (const std::exception& error) {
+            logError("Exception loading level in level pack: {}", error.what());
+        }
+    }
+    if (total > 0)
+        Toast::Show(L::format(StringExtensions::FirstLetterToUpper(L::loadedLevelsFromLevelPack), count, total));
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,29 @@
+#include "levelfiles/SlotId.h"
+
+#include "levelfiles/util/Utf16.h"
+
+#include <md5.h>
+
+#include <array>
+
+namespace tq {
+
+std::int32_t slotIdOf(std::string_view fileBytes) {
+    std::array<std::uint8_t, MD5_DIGEST_LENGTH> digest;
+    MD5_CTX context;
+    MD5Init(&context);
+    if (!fileBytes.empty())
+        MD5Update(&context, bytesOf(fileBytes).data(), fileBytes.size());
+    MD5Final(digest.data(), &context);
+    return slotIdHash(toBase64(digest));
+}
+
+std::int32_t slotIdHash(std::string_view text) {
+    const std::u16string units = toUtf16(text);
+    std::array<std::uint32_t, 2> hashes{5381, 5381};
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i)
+        hashes[i % 2] = hashes[i % 2] * 33 ^ units[i];
+    return static_cast<std::int32_t>(hashes[0] + hashes[1] * 1566083941U);
+}
+
+}  // namespace tq
