@@ -1,0 +1,166 @@
+#include "core/L.h"
+#include "core/hud/Toast.h"
+#include "levelfiles/SlotId.h"
+#include "levelfiles/util/Utf16.h"
+#include "support/EditorLevelTest.h"
+#include "support/ExpectedError.h"
+
+#include <set>
+
+namespace tq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelFilesTest : public EditorLevelTest {
+protected:
+    void SetUp() override {
+        start();
+        host().fixClock({2024, 1, 31, 9, 30, 5});
+    }
+
+    static std::set<std::string> fileNames() {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(files::dataFolder()))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
+    static float& bestTime() {
+        return game().global.bestTimesLevels[GameController::getResourceLabyrinthLevelName(
+            100, game().generatorEditorLastLevelId)];
+    }
+
+    static std::string nested(int depth) {
+        std::string xml;
+        for (const char* tag : {"<a>", "</a>"})
+            for (int i = 0; i < depth; ++i)
+                xml += tag;
+        return xml;
+    }
+
+    const std::string sample = levelText(sampleLevel());
+    const std::string cave = levelText(sampleLevel(), "Cave");
+};
+
+TEST_F(LevelFilesTest, SavingALoadedLevelRewritesItsBytesAndClearsItsTime) {
+    for (const ScreenType screen : {forEdit, forPlay}) {
+        ASSERT_TRUE(openFile(cave, screen));
+        bestTime() = 12;
+        ASSERT_TRUE(serializer().Save(Mode::File));
+        EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
+        EXPECT_EQ(game().generatorEditorLastLevelId, slotIdOf(cave));
+        EXPECT_EQ(bestTime(), 0);
+    }
+    const Bytes wide = toUtf16Bytes("\uFEFF" + cave);
+    EXPECT_TRUE(openFile(std::string(wide.begin(), wide.end())));
+    EXPECT_TRUE(openFile("\uFEFF<?xml version=\"1.0\"?>\r\n" + withElementText(cave, "SVer", "one")));
+}
+
+TEST_F(LevelFilesTest, NewLevelsNeverTakeAnothersFile) {
+    for (const std::string& text : {sample, sample, cave, cave, levelText(sampleLevel(), "../Out"),
+                                    levelText(sampleLevel(), std::string(300, 'x'))}) {
+        ASSERT_TRUE(paste(text));
+        ASSERT_TRUE(serializer().Save(Mode::File));
+        EXPECT_FALSE(slots().contains(0));
+        const int slotId = game().generatorEditorLastLevelId;
+        EXPECT_EQ(slotIdOf(files::read(slots().at(slotId))), slotId);
+    }
+    EXPECT_THAT(fileNames(), ElementsAre("Cave-1.lvl", "Cave.lvl", "Level20240131093005-1.lvl",
+                                         "Level20240131093005-2.lvl", "Level20240131093005-3.lvl",
+                                         "Level20240131093005.lvl"));
+}
+
+TEST_F(LevelFilesTest, AFailedSaveSaysSoAndKeepsTheSlotAndItsTime) {
+    ASSERT_TRUE(openFile(cave));
+    const int slotId = game().generatorEditorLastLevelId;
+    bestTime() = 12;
+    map().EditVoxels({50, 50});
+    slots()[slotId] /= "not a folder.lvl";
+
+    const ExpectedError logged("Exception while saving level to file: ");
+    EXPECT_FALSE(serializer().Save(Mode::File));
+    EXPECT_THAT(Toast::currentText(), HasSubstr(L::exceptionWhileSavingLevelToFile));
+    EXPECT_EQ(game().generatorEditorLastLevelId, slotId);
+    EXPECT_EQ(bestTime(), 12);
+    EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
+}
+
+TEST_F(LevelFilesTest, ARefusedImportSaysWhyAndChangesNothing) {
+    const std::string other = levelText(sampleLevel(), "Other");
+    const auto with = [&](const char* element, const std::string& text) { return withElementText(other, element, text); };
+    const auto withObject = [&](const char* element, const char* text) {
+        return withObjectsXml(other, withElementText(objectsXml(other), element, text));
+    };
+    const std::string& general = L::errorLoadingLevel;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", L::clipboardIsEmpty},
+        {"abc", general},
+        {"some words", L::format(L::unknownLevelVersion, -1)},
+        {with("SVer", "2"), L::format(L::unknownLevelVersion, 2)},
+        {with("width", "0"), L::mapSizeIsInadequate},
+        {with("width", "510"), L::mapSizeIsTooLarge},
+        {withElementText(with("width", "400"), "height", "300"), L::mapSizeIsTooLarge},
+        {with("width", "21"), general},
+        {with("height", "30"), general},
+        {with("TileSize", "0"), general},
+        {with("TileSize", "-4"), general},
+        {with("TileSize", "1E+20"), general},
+        {with("CamScale", "NaN"), general},
+        {with("ObstCompr", "AAAA"), general},
+        {with("ObjCompr", ""), general},
+        {withObject("nodePosition", "(1e30, 0)"), general},
+        {withObject("rotation", "Infinity"), general},
+        {withObject("moveForce", "3E+38"), general},
+        {withObject("objectType", "RocketGeneratorGray"), general},
+        {withObjectsXml(other, "<o Class='LevelEditorRocketGenerator'><objectType>StartPosition</objectType></o>"), general},
+        {withObjectsXml(other, nested(200000)), general},
+        {"<Level>" + nested(200000) + "</Level>", general},
+    };
+
+    VoxelMapData open = sampleLevel();
+    open.mapObstacleState[100] = encodeVoxel(true);
+    ASSERT_TRUE(openFile(levelText(open)));
+    const auto slotsBefore = slots();
+    const ExpectedError logged("Error loading level. e = ");
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
+        Toast::Hide(false);
+        host().setClipboard(text);
+        serializer().LoadLevelFromSystemBufferStringInEditMode();
+        EXPECT_EQ(Toast::currentText(), GameController::FirstLetterToUpper(message));
+        EXPECT_EQ(levelText(openLevel()), levelText(open));
+        EXPECT_EQ(slots(), slotsBefore);
+    }
+}
+
+TEST_F(LevelFilesTest, PlayNeedsAFileWithAStartAndALanding) {
+    VoxelMapData level = sampleLevel();
+    level.levelEditorObjectsList.resize(1);
+    ASSERT_TRUE(openFile(levelText(level), forEdit));
+    EXPECT_FALSE(openFile(levelText(level), forPlay));
+    EXPECT_EQ(Toast::currentText(), L::startOrLandingPositionsAreNotSet);
+    EXPECT_EQ(map().screenType, forEdit);
+
+    const ExpectedError logged("No level file has the slot id 0");
+    EXPECT_FALSE(openEditorLevel(forPlay, EditorLevelMode::LoadLevel, 0));
+    EXPECT_EQ(Toast::currentText(), L::failedLoadLevelDoesntExist);
+}
+
+TEST_F(LevelFilesTest, APackBecomesFilesAndSkipsWhatCannotBeRead) {
+    const std::string pack = "<LevelPack>" + sample + withElementText(sample, "SVer", "2") + "<Level/><Note/>" + cave +
+                             "<Level><SVer>1</SVer>" + nested(100000) + "</Level>" + sample + "</LevelPack>";
+    const ExpectedError logged("Exception loading level in level pack: ");
+    EXPECT_FALSE(paste(pack));
+    EXPECT_EQ(Toast::currentText(), L::format(L::loadedLevelsFromLevelPack, 3, 6));
+    EXPECT_THAT(fileNames(), ElementsAre("Cave.lvl", "Level20240131093005-1.lvl", "Level20240131093005-3.lvl"));
+    EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
+
+    EXPECT_FALSE(paste(pack));
+    EXPECT_THAT(fileNames(), testing::SizeIs(6));
+    EXPECT_EQ(game().CurrentScreen(), ScreenType::MainMenuScreen);
+}
+
+}  // namespace
+}  // namespace tq

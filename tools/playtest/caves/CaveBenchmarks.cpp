@@ -1,0 +1,89 @@
+#include "levelfiles/ProceduralLevelSerializer.h"
+#include "playtest/bench/Benchmark.h"
+#include "playtest/caves/CaveSurvey.h"
+#include "terrain/voxel/VoxelMap.h"
+
+namespace tq {
+namespace {
+
+using enum ScreenType;
+
+constexpr int repeats = 5;
+
+/// The largest level there is: 400 by 250 voxels.
+const CaveOptions largestCave{.seed = "bench", .rooms = {5, 5}, .roomSize = {80, 50}};
+
+void openOrFail(ScreenType screen, EditorLevelMode mode, int slotId = 0) {
+    if (!openEditorLevel(screen, mode, slotId))
+        fail("the cave did not open");
+}
+
+void generateLargestCave() {
+    largestCave.apply();
+    openOrFail(EditorGeneratorEditScreen, EditorLevelMode::GenerateProceduralLevel);
+}
+
+/// Leaves a grid of another size, so that no chunk of the next level is there already.
+void clearMap(Driver& driver) {
+    CaveOptions().apply();
+    openOrFail(EditorGeneratorEditScreen, EditorLevelMode::CreateEmptyLevel);
+    driver.runFrames(1);
+}
+
+double medianMilliseconds(const std::function<void()>& prepare, const std::function<void()>& action) {
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        prepare();
+        times.push_back(millisecondsFor(action));
+    }
+    return percentile(times, 0.5);
+}
+
+const Benchmark levelFiles("cave_generate_ms cave_save_ms cave_load_ms", [](const Bench&) {
+    Driver driver;
+    Bench::report("cave_generate_ms", medianMilliseconds([&] { clearMap(driver); }, generateLargestCave));
+
+    const auto save = [] { game().proceduralLevelSerializer->Save(ProceduralLevelSerializer::Mode::File); };
+    Bench::report("cave_save_ms", medianMilliseconds([] {}, save));
+
+    // With the first frame, in which the physics takes in the colliders.
+    const auto load = [&driver, slotId = game().generatorEditorLastLevelId] {
+        openOrFail(EditorGeneratorPlayScreen, EditorLevelMode::LoadLevel, slotId);
+        driver.runFrames(1);
+    };
+    Bench::report("cave_load_ms", medianMilliseconds([&] { clearMap(driver); }, load));
+});
+
+const Benchmark editing("cave_stroke_ms cave_overview_frame_ms", [](const Bench&) {
+    Driver driver;
+    generateLargestCave();
+    VoxelMap& map = editorMap();
+
+    driver.setDrawing(true);
+    driver.runFrames(10);
+    Bench::report("cave_overview_frame_ms", percentile(frameTimes(driver, [&] { driver.runSeconds(2); }), 0.5));
+
+    map.BrushDiameter = float(map.BrushDiameterLimits.y);
+    Random random(1);
+    std::vector<double> strokes;
+    for (int i = 0; i < 200; ++i) {
+        map.fillTypeIndex = i % 2;
+        const Vec2 point = 2.f * Vec2{map.halfSizeX * random.value(), map.halfSizeY * random.value()};
+        strokes.push_back(millisecondsFor([&] {
+            map.EditVoxels(point);
+            map.RefreshFlaggedChunks();
+        }));
+    }
+    Bench::report("cave_stroke_ms", percentile(strokes, 0.95));
+});
+
+const Benchmark flyable("flyable_one_room_percent flyable_six_rooms_percent flyable_random_percent", [](const Bench&) {
+    constexpr int tries = 200;
+    const Driver driver;
+    Bench::report("flyable_one_room_percent", 100.0 * countFlyableCaves({}, tries) / tries);
+    Bench::report("flyable_six_rooms_percent", 100.0 * countFlyableCaves({.rooms = {3, 2}}, tries) / tries);
+    Bench::report("flyable_random_percent", 100.0 * countFlyableRandomLevels(tries) / tries);
+});
+
+}  // namespace
+}  // namespace tq
