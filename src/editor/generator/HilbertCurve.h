@@ -22,7 +22,7 @@ public:
     IVec2 InnerDimensions;
 
     /// Shifts the grid about on the curve, and keeps the longest path. None if no path takes in the share
-    /// `minFillPercent` (0..1) of the rooms, as happens in long, narrow grids.
+    /// `minFillPercent` (0..1) of the rooms, as happens in large grids.
     std::optional<RoomPath> FindCurvePath(int width, int height, float minFillPercent, int minSearchAttempts,
                                           int maxSearchAttempts, int randSeed);
 

@@ -57,7 +57,7 @@ TEST_F(CaveGeneratorTest, ACaveForPlayIsSavedAndComesBackAfterACrash) {
 TEST_F(CaveGeneratorTest, ACaveWithoutAPathOrTooWideToSaveIsRefused) {
     ASSERT_TRUE(generate({.seed = "abc"}));
     const std::string before = shapeOfLevel();
-    for (const CaveOptions& options : {CaveOptions{.rooms = {10, 1}}, {.rooms = {4, 2}, .roomSize = {160, 20}}}) {
+    for (const CaveOptions& options : {CaveOptions{.rooms = {28, 28}, .roomSize = {10, 10}}, {.rooms = {4, 2}, .roomSize = {160, 20}}}) {
         Toast::Hide(false);
         EXPECT_FALSE(generate(options));
         EXPECT_EQ(Toast::currentText(), L::cannotGenerateLevelUnnacteptableSize);

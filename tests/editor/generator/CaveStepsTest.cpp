@@ -28,7 +28,7 @@ TEST(RoomPaths, WindThroughMostRoomsByDoorsThatMeet) {
     for (int d = 0; d < 64; ++d)
         EXPECT_EQ(HilbertCurve::xy2d(8, HilbertCurve::d2xy(8, d)), d);
     EXPECT_EQ(HilbertCurve::d2xy(8, 63), IVec2(7, 0));
-    EXPECT_FALSE(curve.FindCurvePath(10, 1, 0.8f, 5, 1000, 1));
+    EXPECT_FALSE(curve.FindCurvePath(28, 28, 0.8f, 5, 1000, 1));
 
     for (const IVec2 size : {IVec2(1, 1), IVec2(2, 1), IVec2(3, 2), IVec2(5, 5), IVec2(10, 10)}) {
         const RoomPath path = curve.FindCurvePath(size.x, size.y, 0.8f, 5, 1000, 42).value();
