@@ -33,6 +33,8 @@ protected:
         using Clock = std::chrono::steady_clock;
         const auto end = Clock::now() + std::chrono::seconds(numberFromEnvironment("TQ_FUZZ_SECONDS", 0));
         const ExpectedError refusals("");
+        const LogListener bugs(
+            [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Escaped) << line; });
         int inputs = 0;
         int accepted = 0;
         for (; (inputs < leastInputs || Clock::now() < end) && !HasFailure(); ++inputs) {
@@ -42,14 +44,14 @@ protected:
             if (const char* file = std::getenv("TQ_FUZZ_KEEP"))
                 std::ofstream(file, std::ios::binary) << input;
             accepted += feed(input);
-            EXPECT_EQ(driver->escapedCount(), 0);
             CustomDebug::instance->itemList.clear();
         }
         fmt::print("{} inputs, {} accepted\n", inputs, accepted);
         EXPECT_GT(accepted, inputs / 20) << "the mutations hardly get past the parser";
     }
 
-    /// A refused level leaves the open one alone. An accepted one runs, and is written alike once it has been read back.
+    /// A refused level leaves the open one alone. An accepted one runs, and is written alike once it has been read
+    /// back.
     bool feedLevel(const std::function<bool(ScreenType)>& open) {
         const std::string before = levelText(openLevel());
         if (!open(random.Next(0, 2) ? forPlay : forEdit)) {

@@ -20,6 +20,9 @@ namespace {
 constexpr int actsUnlimited = 1000000;
 constexpr int readsUnlimited = 100000;
 
+/// A file may hold 0, or no time at all.
+constexpr float leastGenerationTime = 0.05f;
+
 std::string labelled(const std::string& label, const std::string& value) {
     return StringExtensions::FirstLetterToUpper(label) + ": " + value;
 }
@@ -89,7 +92,7 @@ void LevelEditorRocketGenerator::SetRocketGeneratorsParameters() const {
     if (!gameObject)
         fail("gameObject == null");
     auto& generator = gameObject->get<RocketGeneratorScript>();
-    generator.GenerationTime = generationTime;
+    generator.GenerationTime = std::max(generationTime, leastGenerationTime);
     generator.OverallRocketLimit = overallRocketLimit < actsUnlimited ? overallRocketLimit : 0;
     generator.MoveModeFR = moveMode;
     generator.SpeedFR = moveSpeed;

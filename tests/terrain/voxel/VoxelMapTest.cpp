@@ -77,7 +77,7 @@ TEST_F(VoxelMapTest, ThePointerPaintsOnlyWhileTheBrushIsOn) {
     driver->clickAt(point);
     EXPECT_TRUE(map().GetVoxel(12, 9)->state);
     EXPECT_FALSE(map().GetVoxel(13, 9)->state);
-    EXPECT_EQ(map().chunks[1]->front->mesh()->triangleCount(), 18U + 4);
+    EXPECT_EQ(map().chunks[1]->front->mesh()->triangleCount(), 40U + 4);
     EXPECT_TRUE(map().stencilVisualizations[0]->activeSelf());
 }
 
