@@ -135,11 +135,13 @@ TEST_F(ControlsTest, ASliderTellsOfEachRealChange) {
 TEST_F(ControlsTest, AFingerOnASliderScrollsOrSlidesByItsDirection) {
     swipe(middleOf("VolumeSlider"), {0, 60});
     const float released = the<ScrollView>("Body").offset().y;
-    runSeconds(0.2);
+    runSeconds(0.1);
     EXPECT_GT(the<ScrollView>("Body").offset().y, released + 10) << "it coasts";
     EXPECT_EQ(the<Slider>("VolumeSlider").value(), 7);
 
-    runSeconds(2);
+    swipe(middleOf("Toggle"), {0, 0});
+    EXPECT_TRUE(the<Toggle>("Toggle").isOn()) << "that tap only stopped the list";
+
     swipe(middleOf("VolumeSlider"), {-400, 0});
     EXPECT_EQ(the<Slider>("VolumeSlider").value(), 0);
 

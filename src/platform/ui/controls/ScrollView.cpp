@@ -12,7 +12,8 @@ constexpr float revealToEnd = 120;  ///< Nearer than this to an end, a reveal go
 constexpr float glideRate = 18;     ///< These three are per second.
 constexpr float friction = 3;
 constexpr float velocityResponse = 25;
-constexpr float restingSpeed = 8;
+constexpr float restingSpeed = 8;  ///< These two are units per second.
+constexpr float flickSpeed = 150;
 constexpr float overdragResistance = 0.3f;
 constexpr float flickSeconds = 0.25f;  ///< A pager goes to the page that it would reach in this time.
 
@@ -49,6 +50,10 @@ void ScrollView::setOffset(Vec2 offset) {
 void ScrollView::reveal(RectTransform& target, bool instantly) {
     toReveal_ = target;
     revealInstantly_ = instantly;
+}
+
+bool ScrollView::catchFlick() {
+    return glm::length(std::exchange(velocity_, {})) > flickSpeed;
 }
 
 void ScrollView::onInitializePotentialDrag(const PointerEvent&) {

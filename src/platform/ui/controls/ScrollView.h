@@ -29,6 +29,9 @@ public:
     /// Moves as little as shows all of `target`, gliding unless told otherwise. It acts in the next layout.
     void reveal(RectTransform& target, bool instantly = false);
 
+    /// Stops it if it still runs on from a flick, and says whether it did.
+    bool catchFlick();
+
     void onInitializePotentialDrag(const PointerEvent& event) override;
     bool takesDrag(const PointerEvent&) const override { return range() != Vec2(0); }
     void onBeginDrag(const PointerEvent& event) override;

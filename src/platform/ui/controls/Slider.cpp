@@ -45,10 +45,13 @@ bool Slider::onMove(IVec2 direction) {
 
 // A finger may mean to scroll the list that the slider is in, so it sets nothing until that is clear.
 void Slider::onPointerDown(const PointerEvent& event) {
-    const RectTransform& track = handle ? RectTransform::of(*handle->object().parent()) : rectTransform();
-    pressedTrack_ = track.screenRect();
+    onInitializePotentialDrag(event);
     if (!event.isTouch)
         follow(event);
+}
+
+void Slider::onInitializePotentialDrag(const PointerEvent&) {
+    pressedTrack_ = (handle ? RectTransform::of(*handle->object().parent()) : rectTransform()).screenRect();
 }
 
 void Slider::onClicked(const PointerEvent& event) {

@@ -35,6 +35,7 @@ public:
     bool onMove(IVec2 direction) override;
     void onPointerDown(const PointerEvent& event) override;
     void onClicked(const PointerEvent& event) override;
+    void onInitializePotentialDrag(const PointerEvent& event) override;
     bool takesDrag(const PointerEvent& event) const override;
     void onDrag(const PointerEvent& event) override;
     void refresh() override;

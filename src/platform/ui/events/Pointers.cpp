@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/system/Display.h"
+#include "platform/ui/controls/ScrollView.h"
 
 namespace tq {
 namespace {
@@ -74,7 +75,10 @@ void EventSystem::Pointers::updateTouches() {
 void EventSystem::Pointers::begin(std::int64_t pointer, Vec2 position, bool isTouch) {
     Press& press = presses_[pointer] = {};
     press.hit = events_.raycast(position);
-    press.pressed = pressHandlerAt(position);
+    // A finger that catches a flying list does not mean the row that happens to be under it.
+    ScrollView* list = press.hit ? press.hit->findInParents<ScrollView>() : nullptr;
+    const bool catches = list && list->catchFlick() && isTouch;
+    press.pressed = catches ? nullptr : pressHandlerAt(position);
     press.event = {position, position, {}, countClick(press.pressed.get(), position), isTouch};
 
     events_.noticePress(dynamic_cast<Selectable*>(press.pressed.get()));
