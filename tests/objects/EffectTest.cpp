@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/Sound.h"
 
 namespace tq {
 namespace {
@@ -75,6 +76,47 @@ TEST_F(Effects, ADissolveWaitsRunsAndEndsOnItsLastValue) {
     }
     play(0.6f);
     EXPECT_EQ(dissolve.dissolveMaterial->number("_Level"), -1);
+}
+
+TEST_F(Effects, FireworksSoundWhenAShellBurstsInEachCycle) {
+    spawn(R"(<object>
+               <ParticleSystem duration="6" startLifetime="1"><burst time="0.5" count="1"/></ParticleSystem>
+               <AudioSource/><FireworksAudioScript audioSource="." explodeSounds="effects/click"/>
+             </object>)");
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        EXPECT_EQ(Sound::of([&] { play(1.4f); }).peak(), 0);
+        EXPECT_GT(Sound::of([&] { play(0.3f); }).peak(), 0.01f);
+        play(4.3f);
+    }
+}
+
+TEST_F(Effects, ParticleMeshesCarryTheirColoursInTheChannels) {
+    build(R"(<repeat count="2"><object name="Disc$i"><ParticleSystem/><SetCircleMeshToParticle/></object></repeat>
+             <object name="Cube"><ParticleSystem/><LandingParticleColorizeCube3D frontColor="#FF000000"/></object>)");
+    runSteps(1);
+    EXPECT_EQ(the<ParticleSystem>("Disc0").mesh, the<ParticleSystem>("Disc1").mesh);
+    EXPECT_EQ(the<ParticleSystem>("Disc0").mesh->channels[1].front().y, 0);
+    const Mesh& cube = *the<ParticleSystem>("Cube").mesh;
+    std::vector<float> depthsOfRed;
+    for (std::size_t i = 0; i < cube.positions.size(); ++i)
+        if (cube.channels[0][i] == Vec3(1, 0, 0))
+            depthsOfRed.push_back(cube.positions[i].z);
+    EXPECT_EQ(depthsOfRed, std::vector(4, -0.5f));
+}
+
+TEST_F(Effects, ImpossibleValuesAreRefusedInTheObjectsName) {
+    for (
+        const char* component : {
+            R"(<RocketGeneratorScript GenerationPlaceTransform="." EnemyRocketPrefab="kit/mine" GenerationTime="0"/>)",
+            R"(<FollowRocketScript ForceRadius="0"/>)",
+            R"(<FadingPlatformScript timeToFade="0"/>)",
+            R"(<LineRendererGravityAnimatedScript pointNumber="1"/>)",
+            R"(<MuzzleFlash flashHolder="."/>)",
+            R"(<MoveRotatePlatformScript centerObject="." pivotObject="." ReverseOnTriggerDeactivateSpeedMultiplier="0"/>)",
+        }) {
+        const auto load = [&] { build(fmt::format(R"(<object name="Faulty">{}</object>)", component)); };
+        EXPECT_THAT(load, testing::ThrowsMessage<Error>(testing::HasSubstr("Level/Faulty"))) << component;
+    }
 }
 
 TEST_F(Effects, DecorationsBobJerkAndFollow) {

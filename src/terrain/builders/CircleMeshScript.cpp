@@ -28,8 +28,8 @@ Mesh CircleMeshScript::MakeCircle(int numOfPoints, float radius, float centerAlp
 
     if (writeColorToUVChannels) {
         for (const Color& color : mesh.colors) {
-            mesh.uvs.emplace_back(color.r, color.g);
-            mesh.channels[0].emplace_back(color.b, color.a, 0);
+            mesh.channels[0].emplace_back(color.r, color.g, 0);
+            mesh.channels[1].emplace_back(color.b, color.a, 0);
         }
     }
     if (!writeColors)

@@ -14,7 +14,7 @@ public:
     bool overrideMaterialColor = false;
     Color materialColor = Color::clear();
 
-    /// A white fan. In the channels, `uvs` hold red and green and the first of the mesh's `channels` blue and alpha.
+    /// A white fan. Of its `channels`, the first holds red and green, and the second blue and alpha.
     static Mesh MakeCircle(int numOfPoints, float radius, float centerAlpha, float edgeAlpha, bool writeColors,
                            bool writeColorToUVChannels);
     void MakeCircle(int numOfPoints);

@@ -88,8 +88,8 @@ TEST_F(SmallMeshes, ACircleIsAFanThatCanCarryItsColoursInChannels) {
     EXPECT_EQ(fan.vertexCount(), 62U);
     EXPECT_NEAR(clockwiseArea(fan), pi, 0.01);
     EXPECT_THAT(fan.colors, IsEmpty());
-    EXPECT_EQ(fan.channels[0][0], Vec3(1, 1, 0));
-    EXPECT_EQ(fan.channels[0][61], Vec3(1, 0, 0));
+    EXPECT_EQ(fan.channels[1][0], Vec3(1, 1, 0));
+    EXPECT_EQ(fan.channels[1][61], Vec3(1, 0, 0));
 
     SceneObject& halo = spawn(R"(<object><CircleMeshScript numberOfVertices="3" material="additive"
         overrideMaterialColor="true" materialColor="#000000"/></object>)");
