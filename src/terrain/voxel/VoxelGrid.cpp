@@ -5,6 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "terrain/builders/DelaunayDemo.h"
 #include "terrain/builders/ExtrudeDepthWall.h"
+#include "terrain/voxel/TerrainTurf.h"
 #include "terrain/voxel/VoxelMap.h"
 
 namespace tq {
@@ -51,8 +52,8 @@ Mesh facetedMesh(const ChunkSurface& surface, Color first, Color second, Random&
 REGISTER_COMPONENT(VoxelGrid);
 
 void VoxelGrid::fields(Fields& f) {
-    FIELDS(f, front, extrudeDepthWall, voxelColorOpaqueMaterial, voxelColorOpaqueTintedMaterial, NodeQuadMeshPrefab,
-           voxelPrefab);
+    FIELDS(f, front, turf, extrudeDepthWall, upsideDown, voxelColorOpaqueMaterial, voxelColorOpaqueTintedMaterial,
+           NodeQuadMeshPrefab, voxelPrefab);
 }
 
 void VoxelGrid::Initialize(VoxelMap& map, IVec2 voxelsPerSide, Vec2 size, IVec2 cellInMap, std::int64_t seed) {
@@ -102,11 +103,14 @@ void VoxelGrid::Refresh() {
 void VoxelGrid::showGround(ChunkSurface surface, const std::vector<VertexLoop>& outlines) const {
     const VoxelMap& map = *map_;
     const auto coloring = map.UseVertexColorization ? map.coloring : GeneratedLevelColoring::DontColor;
+    const bool faceted = coloring == GeneratedLevelColoring::LowPolyTwoColorsLook;
+    turf->setEnabled(faceted);
     Mesh mesh;
-    if (coloring == GeneratedLevelColoring::LowPolyTwoColorsLook) {
+    if (faceted) {
         Random random(seed_);
         RandomOffsetForNotEdgeVertices(surface, outlines, facetScatter * voxelSize, random);
         mesh = facetedMesh(surface, map.meshColorPair1, map.meshColorPair2, random);
+        turf->setMesh(turfMesh(*this, surface, outlines, random));
     } else {
         mesh = sharedVertexMesh(std::move(surface));
         if (coloring == GeneratedLevelColoring::BaseColor)
@@ -131,7 +135,8 @@ void VoxelGrid::setDepthWall(const std::vector<std::vector<Vec2>>& loops) {
     wall.object().setActive(!loops.empty());
     wall.outlinesPointsInfos.clear();
     for (const std::vector<Vec2>& loop : loops)
-        wall.outlinesPointsInfos.push_back({object(), false, loop});
+        wall.outlinesPointsInfos.push_back(
+            {ExtrudeDepthWall::PolygonIsClockwise(loop) ? Ref(object()) : upsideDown, false, loop});
     if (!loops.empty())
         wall.CreateWallMesh();
 }

@@ -18,7 +18,9 @@ class VoxelMap;
 class VoxelGrid : public Component, public VoxelBlock {
 public:
     Ref<MeshRenderer> front;  ///< Shows the ground.
+    Ref<MeshRenderer> turf;   ///< Shows the rim on top of faceted ground.
     Ref<ExtrudeDepthWall> extrudeDepthWall;
+    Ref<SceneObject> upsideDown;  ///< The frame for the wall of a hole, whose floor would else be shaded as a roof.
     MaterialPtr voxelColorOpaqueMaterial;        ///< For a mesh with vertex colours.
     MaterialPtr voxelColorOpaqueTintedMaterial;  ///< For one without.
     Template NodeQuadMeshPrefab;
