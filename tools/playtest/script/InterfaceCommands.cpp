@@ -71,7 +71,7 @@ const ScriptCommand click("click OBJECT [NUMBER]", [](Script& script, Words& wor
 std::string labelOf(const SceneObject& control) {
     std::string label;
     for (const Text* text : control.findAllInChildren<Text>())
-        if (!text->text().empty())
+        if (text->enabled() && !text->text().empty())
             label += (label.empty() ? "" : " | ") + text->text();
     return label;
 }
@@ -83,10 +83,9 @@ const ScriptCommand ui("ui", [](Script& script, Words&) {
         if (!rect || !isVisible(*rect))
             continue;
         const Vec2 middle = rect->screenRect().center();
-        script.print(fmt::format("{} {:?} at {:.0f} {:.0f}{}{}{}{}", control->object().name,
-                                 labelOf(control->object()), middle.x, middle.y,
-                                 control->chosen ? " chosen" : "", control->isSelected() ? " focused" : "",
-                                 control->isInteractable() ? "" : " disabled",
+        script.print(fmt::format("{} {:?} at {:.0f} {:.0f}{}{}{}{}", control->object().name, labelOf(control->object()),
+                                 middle.x, middle.y, control->chosen ? " chosen" : "",
+                                 control->isSelected() ? " focused" : "", control->isInteractable() ? "" : " disabled",
                                  obstacleTo(*rect).empty() ? "" : " out-of-reach"));
     }
 });
