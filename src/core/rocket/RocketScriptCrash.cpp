@@ -74,6 +74,8 @@ void RocketScript::explode() {
     for (const Ref<SceneObject>& piece : rocketType == RocketSkin::SteamSkin ? loosenSteamParts() : shatterMesh()) {
         auto& collider = piece->get<Collider>();
         collider.material = rocketPartMaterial;
+        // A volley of shards would shoot the engine block, and the camera with it, away from the crash.
+        collider.group = engineBlockCollider->group;
         blast.collidersToAffect.emplace_back(collider);
     }
     blast.collidersToAffect.insert(blast.collidersToAffect.end(),

@@ -47,6 +47,22 @@ TEST_F(RocketEndingTest, EachWayToCrashCountsOnceAndTheNextKeyRestarts) {
     }
 }
 
+TEST_F(RocketEndingTest, EnemiesAndDestroyZonesWreckItEvenWhereATouchWouldNot) {
+    const auto enemyAt = [](std::string_view position) {
+        return fmt::format(
+            R"(<object position="{}"><RigidBody mass="0.01" gravityScale="0"/><CircleCollider radius="0.1"/>
+                              <EnemyRocketScript/></object>)",
+            position);
+    };
+    const std::string zone = R"(<object position="0 90"><BoxCollider isTrigger="true"/><TriggerScript/>
+                                <DestroyOnTriggerScript triggerList="." DestroyRocket="true"/></object>)";
+    for (const std::string& danger : {enemyAt("0 96"), enemyAt("0.85 99"), zone}) {
+        loadGround(danger);
+        launch({0, 100});
+        EXPECT_TRUE(runUntilEnd(1.5)) << danger;
+    }
+}
+
 TEST_F(RocketEndingTest, ALooseLegMayTouchTheBodyOnce) {
     loadGround();
     launch({0, 200});
