@@ -62,6 +62,13 @@ TEST_F(Hud, ACountdownThatEndsUnderThePauseMenuLeavesTheGameFrozen) {
     EXPECT_EQ(stopwatch().mode, TimerScript::Mode::Play);
 }
 
+TEST_F(Hud, APauseEarlyInTheTutorialDoesNotBringBackTheLastFlightsTime) {
+    game().global.timerMode = TimerMode::Always;
+    fly();
+    play("wait 1\nlevel 01-01\nkey Escape tap\nkey Escape tap\nwait 1");
+    EXPECT_FALSE(shows(stopwatch().timerText));
+}
+
 TEST_F(Hud, AToastHoldsFadesAndClears) {
     Toast::Show("A");
     runSeconds(1);

@@ -104,6 +104,8 @@ void GameController::SetUIScale() {
 void GameController::setBlurActivated(bool enabled) {
     blurOptimized->setEnabled(enabled);
     updateBackground = !enabled;
+    // It is drawn after the blur, and would stand sharp among the menu's buttons.
+    UICanvasWorldSpace->get<Canvas>().setEnabled(!enabled);
 
     std::vector<Ref<ParticleSystem>> clouds = sunScript->cloudsList;
     for (const SceneObject* tile : CloudsBottomTiling->children())

@@ -94,7 +94,7 @@ bool GameController::LoadLevel(int levelPackId, int levelId, bool showToastWithL
     LoadLevel(level->prefabLevel);
     SetCameraSize();
     startRoutine(SetCameraSizeOneFrameDelayed());
-    Timer->StopTimer(true);
+    Timer->Clear();
 
     if (levelPackId != depthPackId)
         LandingSite = replaceLandingSite(loadedLevel->get<LevelPrefabScript>(), landingPSprefab);

@@ -45,15 +45,17 @@ void TimerScript::StartTimer(bool resetTime) {
     timerText->color = TextDefaultColor;
     timerText->setText(GetTimeString(timePassed, false));
     bestTimeText->setText(GetTimeString(bestTime, false));
-    bestTimeText->object().setActive(ShowingTimer());
-    textSplit->object().setActive(ShowingTimer());
-    RectTransform::of(object()).sizeDelta.x = ShowingTimer() ? DoubleTimeWidth : SingleTimeWidth;
-
-    const bool visible = showsRunningTime(game().global.timerMode, bestTime > 0);
-    timerText->object().setActive(visible);
-    for (const Ref<Image>& background : bckgImages)
-        background->object().setActive(visible);
+    showParts(showsRunningTime(game().global.timerMode, bestTime > 0), ShowingTimer());
     Show();
+}
+
+void TimerScript::showParts(bool running, bool best) {
+    timerText->object().setActive(running);
+    for (const Ref<Image>& background : bckgImages)
+        background->object().setActive(running);
+    bestTimeText->object().setActive(best);
+    textSplit->object().setActive(best);
+    RectTransform::of(object()).sizeDelta.x = best ? DoubleTimeWidth : SingleTimeWidth;
 }
 
 void TimerScript::ResumeTimer() {
@@ -85,6 +87,11 @@ void TimerScript::StopTimer(bool hideTimer) {
 
 void TimerScript::Hide() {
     object().setActive(false);
+}
+
+void TimerScript::Clear() {
+    StopTimer(true);
+    showParts(false, false);
 }
 
 void TimerScript::RocketCrashed() {

@@ -38,6 +38,9 @@ public:
     void StopTimer(bool hideTimer);
     void Hide();
 
+    /// Stops and hides it, and leaves nothing of the last flight for `Show` to bring back.
+    void Clear();
+
     void RocketCrashed();
     void UpdateTimerTextWithHighestPrecision();
 
@@ -50,6 +53,7 @@ public:
 
 private:
     void update() override;
+    void showParts(bool running, bool best);
 };
 
 }  // namespace tq
