@@ -6,11 +6,11 @@ uniform vec4 _LeastLight;
 void main() { placeAt(position); }
 #else
 // The share of the light that the air itself gives back, so that a lamp has a glow even before black.
-const float scatter = 0.14;
+const float scatter = 0.09;
 
 void main() {
     vec3 light = texture(_LightsTex, uv).rgb;
-    vec3 lit = texture(_MainTex, uv).rgb * (_LeastLight.rgb + light * _MultiplicativeFactor);
+    vec3 lit = texture(_MainTex, uv).rgb * mix(_LeastLight.rgb, vec3(_MultiplicativeFactor), light);
     result = vec4(lit + light * light * scatter + dither(), 1.0);
 }
 #endif

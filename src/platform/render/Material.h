@@ -15,7 +15,12 @@ class Material;
 /// In scene files it is written as a name, and means the run's shared material of that name.
 using MaterialPtr = std::shared_ptr<Material>;
 
-enum class Blend { Opaque, Alpha, Additive, Multiply };
+enum class Blend {
+    Opaque,
+    Alpha,
+    Additive,
+    Screen  ///< Adds ever less as white comes near. It ignores alpha, so the shader has to multiply that in.
+};
 
 /// How triangles look: a shader, a way of blending, and named properties. See docs/drawing.md.
 ///

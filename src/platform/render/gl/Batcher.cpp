@@ -33,8 +33,8 @@ void send(GLenum kind, GLuint buffer, const std::vector<T>& items) {
 
 void setBlend(Blend blend) {
     enableIf(blend != Blend::Opaque, GL_BLEND);
-    if (blend == Blend::Multiply)
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    if (blend == Blend::Screen)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
