@@ -17,7 +17,7 @@ void paintWalls(Brush& brush, const Region& region, float depth, Color top, bool
     for (const Outline& ring : region.rings()) {
         for (std::ptrdiff_t i = 0; i < std::ssize(ring); ++i) {
             const Edge edge = edgeOf(ring, i);
-            const float light = 0.22f * glm::dot(edge.outward(), brush.towardsLight()) - 0.32f;
+            const float light = 0.18f * glm::dot(edge.outward(), brush.towardsLight()) - 0.46f;
             const Color side = Turf::covers(edge.outward(), brush.up) ? top : brush.lit(brush.color, light);
             const float panels = float(edge.piecesOf(panelLength));
             for (float panel = 0; panel < panels; ++panel) {
