@@ -1,0 +1,98 @@
+#include "menus/music/MusicManager.h"
+#include "objects/sky/SunScript.h"
+#include "support/MenuTest.h"
+#include "support/Sound.h"
+
+namespace tq {
+namespace {
+
+using enum MusicManager::Music;
+
+class Music : public MenuTest {
+protected:
+    void SetUp() override { startAt(false); }
+
+    static MusicManager& music() { return *MusicManager::instance; }
+
+    static void setVolumes(float musicVolume, float soundVolume) {
+        game().global.musicVol = musicVolume;
+        game().global.soundVol = soundVolume;
+        audioMixer().setFloat("musicVol", musicVolume > 0 ? 0 : -120);
+        audioMixer().setFloat("soundsVol", soundVolume > 0 ? 0 : -120);
+    }
+
+    /// After a moment for fades to end.
+    Sound listen(double duration) {
+        Sound::of([&] { runSeconds(0.5); });
+        return Sound::of([&] { runSeconds(duration); });
+    }
+};
+
+TEST_F(Music, FollowsTheScreenAndIsMuffledByThePause) {
+    setVolumes(1, 0);
+    EXPECT_GT(listen(2).loudness(), 0.01f);
+    play("level 01-01\nwait 20");
+    EXPECT_FALSE(music().audiosourceMusicIntro->isPlaying());
+    const Sound flying = listen(3);
+
+    goBack();
+    const Sound paused = listen(3);
+    EXPECT_GT(paused.loudness(), 0.01f);
+    EXPECT_LT(paused.brightness(), flying.brightness() * 0.75f);
+
+    press("MenuButton");
+    runSeconds(1);
+    EXPECT_TRUE(music().audiosourceMusicIntro->isPlaying());
+    EXPECT_FALSE(music().audiosourceGameMusic->isPlaying());
+    EXPECT_EQ(audioMixer().getFloat("LowpassCutoffFreq"), 22000);
+}
+
+TEST_F(Music, TheDarkPiecesFollowTheirNeighbours) {
+    music().setMusic(GameChapterThree);
+    Time::setScale(0);
+    std::set<int> heard;
+    for (int piece = 0; piece < 30; ++piece) {
+        const int before = music().musicClipThirdChapterIndex;
+        Engine::current().runFrame(music().audiosourceGameMusic->clip.length() + 0.01);
+        music().setMusic(GameChapterThree);
+        EXPECT_LE(std::abs(music().musicClipThirdChapterIndex - before), 1);
+        heard.insert(music().musicClipThirdChapterIndex);
+    }
+    EXPECT_EQ(heard.size(), 4U);
+}
+
+TEST_F(Music, TheLatestRequestForASourceWins) {
+    music().setMusic(GameChapterOneTwo, 1);
+    runSeconds(0.5);
+    music().setMusic(Intro, 1);
+    runSeconds(2);
+    EXPECT_TRUE(music().audiosourceMusicIntro->isPlaying());
+    EXPECT_FALSE(music().audiosourceGameMusic->isPlaying());
+}
+
+TEST_F(Music, BirdsSingByDayAndCricketsByNight) {
+    setVolumes(0, 1);
+    for (const bool day : {false, true}) {
+        game().sunScript->curTime = (day ? 0.4f : 0.9f) * game().sunScript->dayNightLength;
+        runSeconds(7);
+        EXPECT_EQ(music().audiosourceBirds->isPlaying(), day);
+        EXPECT_EQ(music().audiosourceCrickets->isPlaying(), !day);
+        EXPECT_GT(listen(1).loudness(), 0.003f);
+    }
+}
+
+TEST_F(Music, EachEngineAddsToTheRoar) {
+    setVolumes(0, 1);
+    game().global.hardcore = true;  // No tutorial holds the engines back.
+    play("level 01-01\nwait 1.5");
+    const float idle = listen(0.3).loudness();
+    play("key A down\nkey D down");
+    const float both = listen(1).loudness();
+    play("key D up");
+    const float one = listen(0.3).loudness();
+    EXPECT_GT(one, idle * 1.3f);
+    EXPECT_GT(both, one * 1.2f);
+}
+
+}  // namespace
+}  // namespace tq
