@@ -10,6 +10,7 @@
 #include "menus/music/MusicManager.h"
 #include "menus/panels/RateGamePanelScript.h"
 #include "platform/base/EnumNames.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace tq {
 namespace {
@@ -35,18 +36,25 @@ void putStopwatchAway(TimerScript& timer) {
         timer.Hide();
 }
 
+void setPromptsShown(bool shown) {
+    if (MessageText::IsActive())
+        MessageText::selfObj->setActive(shown);
+    // Which of them is active is the tutorial's business.
+    for (const auto& panel : {game().ToolCanvas->TutorialTouchPanel, game().ToolCanvas->TutorialTouchPanel2})
+        if (panel)
+            panel->get<CanvasGroup>().alpha = shown ? 1 : 0;
+}
+
 }  // namespace
 
 void ToolCanvasScript::hideMessages() {
     Toast::Hide(true);
-    if (MessageText::IsActive())
-        MessageText::selfObj->setActive(false);
+    setPromptsShown(false);
 }
 
 void ToolCanvasScript::restoreMessages() {
     Toast::Unhide();
-    if (MessageText::IsActive())
-        MessageText::selfObj->setActive(true);
+    setPromptsShown(true);
 }
 
 void ToolCanvasScript::pause() {
