@@ -6,9 +6,9 @@
 namespace tq {
 namespace {
 
-using Hud = SceneTest;
+using Indicators = SceneTest;
 
-TEST_F(Hud, TheFrameCounterLeavesOutAnEmptyMeasurement) {
+TEST_F(Indicators, TheFrameCounterLeavesOutAnEmptyMeasurement) {
     SceneObject& counter = spawn("<object><Text/><HUDFPS/></object>");
     counter.get<HUDFPS>().UpdateMethod(0);
     for (int frame = 0; frame < 16; ++frame)
@@ -17,7 +17,7 @@ TEST_F(Hud, TheFrameCounterLeavesOutAnEmptyMeasurement) {
     EXPECT_EQ(counter.get<Text>().color.r, 1) << "below 30 it is yellow";
 }
 
-TEST_F(Hud, TheEdgeIndicatorShowsOnlyWhatIsOutOfView) {
+TEST_F(Indicators, TheEdgeIndicatorShowsOnlyWhatIsOutOfView) {
     spawn(R"(
         <object>
           <object tag="MainCamera" position="0 0 -10"><Camera orthographicSize="9"/></object>

@@ -2,9 +2,9 @@
 
 #include "core/L.h"
 #include "platform/base/EnumNames.h"
-#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Selectable.h"
+#include "platform/ui/events/EventSystem.h"
 #include "support/LayoutCheck.h"
 
 namespace tq {
@@ -39,7 +39,7 @@ void MenuTest::press(std::string_view name) {
 void MenuTest::press(Selectable& target) {
     if (device == Device::Keyboard || device == Device::Gamepad) {
         moveFocusTo(target);
-        play(device == Device::Keyboard ? "key Return tap" : "gamepad a tap");
+        play(device == Device::Keyboard ? "key Return tap" : "gamepad South tap");
     } else {
         scrollIntoView(target.rectTransform(), true);
         runFrames(1);
@@ -54,13 +54,15 @@ void MenuTest::moveFocusTo(Selectable& target) {
     ASSERT_TRUE(eventSystem().selected()) << "nothing has the focus on " << enumName(screen());
     std::vector<Selectable*> reached{eventSystem().selected()};
     for (std::size_t i = 0; i < reached.size(); ++i) {
-        for (const char* direction : {"up", "down", "left", "right"}) {
+        for (const char* direction : {"Up", "Down", "Left", "Right"}) {
             if (target.isSelected()) {
                 EXPECT_TRUE(eventSystem().focusShows());
                 return;
             }
             reached[i]->select();
-            play(fmt::format(device == Device::Keyboard ? fmt::runtime("key {} tap") : fmt::runtime("gamepad dp{} tap"), direction));
+            play(fmt::format(device == Device::Keyboard ? fmt::runtime("key {} tap")
+                                                        : fmt::runtime("gamepad Dpad{} tap"),
+                             direction));
             if (Selectable* next = eventSystem().selected(); next && std::ranges::count(reached, next) == 0)
                 reached.push_back(next);
         }
@@ -70,11 +72,12 @@ void MenuTest::moveFocusTo(Selectable& target) {
 
 void MenuTest::goBack() {
     if (device == Device::Mouse || device == Device::Touch) {
-        const bool paused = screen() == ScreenType::PlayPausedScreen || screen() == ScreenType::EditorGeneratorPlayPausedScreen;
+        const bool paused =
+            screen() == ScreenType::PlayPausedScreen || screen() == ScreenType::EditorGeneratorPlayPausedScreen;
         press(paused ? "ResumeButton" : (isPlayScreen(screen()) ? "PauseButton" : "BackButton"));
         return;
     }
-    play(device == Device::Keyboard ? "key Escape tap" : "gamepad b tap");
+    play(device == Device::Keyboard ? "key Escape tap" : "gamepad East tap");
     runSeconds(fadeSeconds);
 }
 
