@@ -41,7 +41,7 @@ TEST(RouteText, RangesAndPeriodsWrapRound) {
 TEST(Piloting, AFailureTellsWhatHappenedAndOnWhichLine) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"avoid false\ngo 0 30\ngo 40 30\nland", "Course/Roof", "line 4: go 40 30"},
-        {"go 0 30\ngo 40 30 speed 4\nland", "stuck", "line 3: go 40 30 speed 4"},
+        {"teleport 0 12  # There is none.\nland", "no teleport", "line 2: teleport 0 12"},
         {"go 0 9\nfollow Rooof\nland", "no object named Rooof", "line 3: follow Rooof"},
     };
     for (const auto& [text, reason, line] : cases) {

@@ -87,6 +87,7 @@ void showLevelAlone(const Rect& area) {
             (dynamic_cast<Renderer*>(component) && !isShown))
             component->setEnabled(false);
     }
+    game().rocket->compassArrow->setActive(false);
     layOutInterface();
 
     constexpr float distance = 200;
@@ -106,7 +107,7 @@ void drawGrid(Pen& pen, const Rect& area) {
             Vec2 from = area.min;
             Vec2 to = area.max;
             from[axis] = to[axis] = float(value);
-            pen.line(from, to, 0, Color::white().withAlpha(value % 100 == 0 ? 0.3f : 0.1f));
+            pen.line(from, to, 0, Color::white().withAlpha(value % 100 == 0 ? 0.35f : 0.14f));
             pen.number(from, value, Color::white());
         }
     }
