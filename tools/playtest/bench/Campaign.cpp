@@ -68,7 +68,8 @@ const Benchmark loading("level_load_max_ms restart_max_ms", [](const Bench& benc
 });
 
 const Benchmark growth("restart_growth_mb", [](const Bench& bench) {
-    Driver driver;
+    // What is drawn can leak too; how large it is drawn only costs time.
+    Driver driver({{.size = IVec2(320, 180)}});
     driver.setDrawing(true);
     const std::string& key = bench.levels.at(bench.levels.size() - 1);
     const auto repeat = [&](int editorLoads, int restarts) {
