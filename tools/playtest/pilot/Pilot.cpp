@@ -70,6 +70,15 @@ void Pilot::advanceClock() {
     constexpr float lagStops = 5;
     constexpr float rateStep = 0.06f;
     clock_ += clockRate_ * decisionInterval;
+
+    // A rocket that has been carried ahead goes on from where it is.
+    constexpr float leastGain = 0.1f;
+    const auto errorAt = [this](float time) {
+        return glm::distance(airframe_.center(), toWorld(trajectory_.at(time), 0));
+    };
+    while (errorAt(clock_) > lagBegins && errorAt(clock_ + decisionInterval) < errorAt(clock_) - leastGain)
+        clock_ += decisionInterval;
+
     clockRate_ = moveTowards(clockRate_, 1 - inverseLerp(lagBegins, lagStops, error()), rateStep);
 }
 

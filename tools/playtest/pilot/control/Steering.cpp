@@ -82,6 +82,12 @@ float tiltOf(Vec2 nose) {
     return std::atan2(-nose.x, nose.y);
 }
 
+/// Where the nose points in a hover. Under an updraft or without weight the rocket still stays the right way up.
+Vec2 hoverDirection(const FlightModel& model) {
+    constexpr float leastWeight = 6;
+    return normalized(Vec2(-model.pull.x, std::max(-model.pull.y, leastWeight)));
+}
+
 float turnBetween(float from, float to) {
     const float turn = to - from;
     return std::abs(turn) <= pi ? turn : std::remainder(turn, 2 * pi);
@@ -89,8 +95,8 @@ float turnBetween(float from, float to) {
 
 std::array<Target, horizon> targetsFor(const FlightModel& model, const Outlook& outlook) {
     constexpr float leastThrust = 4;  // Turning takes thrust, so the nose stays against the pull even while sinking.
-    const float upright = tiltOf(-model.pull);
-    const Vec2 up = normalized(-model.pull);
+    const Vec2 up = hoverDirection(model);
+    const float upright = tiltOf(up);
     std::array<Target, horizon> targets;
     for (std::size_t k = 0; k < horizon; ++k) {
         const Goal& goal = outlook.goals[k];
@@ -121,7 +127,7 @@ struct Candidate {
 class Judge {
 public:
     Judge(const FlightModel& model, const Motion& now, const Outlook& outlook)
-        : outlook_(outlook), targets_(targetsFor(model, outlook)), upright_(tiltOf(-model.pull)) {
+        : outlook_(outlook), targets_(targetsFor(model, outlook)), upright_(tiltOf(hoverDirection(model))) {
         if (outlook.touchingDown) {
             weights_.sideSpeed = 0.8f;
             weights_.climbSpeed = 2;
