@@ -85,9 +85,8 @@ void VoxelGrid::Refresh() {
     snapCrossings();
     ChunkSurface surface = marchSquares(*this);
 
-    std::vector<VertexLoop> outlines;
-    if (map.GenerateColliders || map.ExtrudeDepthWalls || map.UseVertexColorization)
-        outlines = CalculateMeshOutlines(surface);
+    const bool needsOutlines = map.GenerateColliders || map.ExtrudeDepthWalls || map.UseVertexColorization;
+    const auto outlines = needsOutlines ? CalculateMeshOutlines(surface) : std::vector<VertexLoop>();
     std::vector<std::vector<Vec2>> loops;
     for (const VertexLoop& outline : outlines)
         loops.push_back(OptimizeOutlineForCollider(surface, outline));
@@ -97,7 +96,7 @@ void VoxelGrid::Refresh() {
     showGround(std::move(surface), outlines);
     refreshNodeOverlay();
     SetVoxelColors();
-    refresh = false;
+    refresh = inOverview = false;
 }
 
 void VoxelGrid::showGround(ChunkSurface surface, const std::vector<VertexLoop>& outlines) const {
@@ -141,6 +140,14 @@ void VoxelGrid::setDepthWall(const std::vector<std::vector<Vec2>>& loops) {
         wall.CreateWallMesh();
 }
 
+void VoxelGrid::showDetail(bool ground, float nodeOpacity) const {
+    front->setEnabled(ground);
+    if (nodeOverlay_) {
+        nodeOverlay_->color.a = nodeOpacity;
+        nodeOverlay_->setEnabled(nodeOpacity > 0);
+    }
+}
+
 void VoxelGrid::refreshNodeOverlay() {
     const VoxelMap& map = *map_;
     if (nodeOverlay_)
@@ -153,7 +160,7 @@ void VoxelGrid::refreshNodeOverlay() {
     Mesh dots;
     for (int y = 0; y < resolution.y; ++y) {
         for (int x = 0; x < resolution.x; ++x) {
-            const IVec2 node = cellInMap_ * resolution + IVec2(x, y);
+            const IVec2 node = firstNode() + IVec2(x, y);
             const bool onRuler = node.x % rulerSpacing == 0 || node.y % rulerSpacing == 0;
             const float half = (onRuler ? rulerDotScale : 1) * map.NodeQuadSize * voxelSize / 2;
             const std::uint32_t first = dots.vertexCount();

@@ -25,10 +25,17 @@ public:
     MaterialPtr voxelColorOpaqueTintedMaterial;  ///< For one without.
     Template NodeQuadMeshPrefab;
     Template voxelPrefab;
+    bool inOverview = false;  ///< The `VoxelOverview` has seen the last refresh.
 
     /// Makes the voxels, and leaves the chunk flagged for a refresh. The same `seed` gives the same facets.
     void Initialize(VoxelMap& map, IVec2 voxelsPerSide, Vec2 size, IVec2 cellInMap, std::int64_t seed);
     void Refresh();
+
+    /// Whether the ground's mesh is drawn, and how strongly (0..1) the node overlay is.
+    void showDetail(bool ground, float nodeOpacity) const;
+
+    /// Where its lower left voxel lies in the map.
+    IVec2 firstNode() const { return cellInMap_ * resolution; }
 
     void fields(Fields& f) override;
 

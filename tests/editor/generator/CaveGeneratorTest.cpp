@@ -77,6 +77,11 @@ TEST_F(CaveGeneratorTest, TheRocketFitsFromStartToLanding) {
     EXPECT_TRUE(findCaveWay(walledUp).empty());
 }
 
+TEST_F(CaveGeneratorTest, ThePilotWinsACave) {
+    const FlightResult flight = flyThroughCave(*driver, {.seed = "0", .gradation = 0});
+    EXPECT_TRUE(flight.won) << flight.summary();
+}
+
 TEST_F(CaveGeneratorTest, RandomLevelsStayWithinTheirLimits) {
     for (int i = 0; i < 200; ++i) {
         VoxelMap& settings = map();

@@ -99,6 +99,22 @@ TEST_F(VoxelMapTest, StrokesRebuildEveryChunkThatTheyChange) {
     EXPECT_EQ(levelText(openLevel()), painted);
 }
 
+TEST_F(VoxelMapTest, FromAfarTheEditorShowsAPictureThatFollowsTheBrush) {
+    ASSERT_TRUE(openFile(levelText(sampleLevel())));
+    game().SetCameraCurrentLandscapeSize(400);
+    runFrames(1);
+    map().EditVoxels({50, 50});
+    runFrames(1);
+    const auto& picture = named("Overview").get<MeshRenderer>();
+    EXPECT_TRUE(picture.enabled() && !map().chunks[0]->front->enabled());
+    EXPECT_EQ(std::ranges::count(picture.texture->bytes(), 255), 61);
+    EXPECT_EQ(picture.texture->bytes()[12 + 12 * 30], 255);
+
+    ASSERT_TRUE(openFile(levelText(sampleLevel()), forPlay));
+    runFrames(1);
+    EXPECT_TRUE(!picture.enabled() && map().chunks[0]->front->enabled());
+}
+
 TEST_F(VoxelMapTest, TheRocketSlidesOverSeamsAndLandsOnThePlatform) {
     ASSERT_TRUE(openFile(levelText(sampleLevel()), forPlay));
     finishCountdown();

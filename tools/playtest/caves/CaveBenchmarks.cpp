@@ -85,5 +85,28 @@ const Benchmark flyable("flyable_one_room_percent flyable_six_rooms_percent flya
     Bench::report("flyable_random_percent", 100.0 * countFlyableRandomLevels(tries) / tries);
 });
 
+const Benchmark flights("pilot_cave_wins_of_20 idle_cave_least_seconds idle_cave_median_seconds", [](const Bench& bench) {
+    Driver driver;
+    const auto caveNumber = [](int i) {
+        return CaveOptions{.seed = std::to_string(i), .rooms = i % 2 ? IVec2(3, 2) : IVec2(1, 1)};
+    };
+    int wins = 0;
+    for (int i = 0; i < 20; ++i) {
+        CaveOptions cave = caveNumber(i);
+        cave.gradation = 0;
+        const FlightResult flight = flyThroughCave(driver, cave);
+        wins += flight.won;
+        if (bench.detailed)
+            fmt::print(stderr, "cave {} {}\n", i, flight.summary());
+    }
+    Bench::report("pilot_cave_wins_of_20", wins);
+
+    std::vector<double> survived;
+    for (int i = 0; i < 200; ++i)
+        survived.push_back(secondsSurvivedIdle(driver, caveNumber(i), 5));
+    Bench::report("idle_cave_least_seconds", percentile(survived, 0));
+    Bench::report("idle_cave_median_seconds", percentile(survived, 0.5));
+});
+
 }  // namespace
 }  // namespace tq

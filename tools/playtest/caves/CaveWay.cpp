@@ -11,7 +11,7 @@ namespace {
 constexpr int samplesPerVoxel = 4;
 
 /// Half of what the rocket needs, in world units: its legs swung out, and a little air all round.
-const Vec2 rocketHalfSize(2, 3.2f);
+const Vec2 rocketHalfSize(2.4f, 3.1f);
 
 /// A step counts once more for each of these margins, in world units, that the rocket lacks there.
 constexpr std::array comfortableMargins{1.f, 2.f, 3.5f, 5.f};

@@ -31,7 +31,9 @@ void Pilot::begin(const Route::Land& land) {
     if (land.onDeck) {
         frame_ = &deck_;
         frameTurns_ = false;
-        place += toFrame(game().LandingSite->get<Collider>().bounds().center()) + Vec2(0, 1);
+        // The site of an editor level is the platform itself, not a zone on top of it.
+        const Rect site = game().LandingSite->get<Collider>().bounds();
+        place += toFrame(site.center()) + Vec2(0, std::max(1.f, site.size().y / 2 + 0.5f));
     }
     constexpr float deepest = 30;
     const Vec2 above = toWorld(place, 0);
