@@ -10,10 +10,13 @@ namespace tq {
 void blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     if (!display().hasGraphics())
         return;
+    if (const auto* picture = dynamic_cast<const RenderTexture*>(&source); picture && !material) {
+        gl::device().copy(*picture, destination);
+        return;
+    }
+
     Material opaque = material ? *material : Material();
     opaque.blend = Blend::Opaque;
-    if (!material)
-        opaque.shader = "copy";
 
     gl::device().bindTarget(destination);
     gl::Batcher& batcher = gl::batcher();

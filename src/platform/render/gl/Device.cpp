@@ -2,6 +2,10 @@
 
 #include "platform/system/Display.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tq::gl {
 namespace {
 
@@ -45,6 +49,16 @@ TextureObject::TextureObject(Device& device) : owner(device) {
 TextureObject::~TextureObject() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &id);
+}
+
+Device::Device() {
+#ifdef __GLIBC__
+    // A software renderer allocates and frees megabytes in every frame. Left alone, the allocator would return them to
+    // the system each time, and take them back a page fault at a time.
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
+#endif
 }
 
 const Program& Device::program(const std::string& shader, int pass, bool textured) {
@@ -119,6 +133,16 @@ void Device::bindSceneBuffer(IVec2 size, int samples) {
 
 void Device::resolveScene(const RenderTexture& target) {
     sceneBuffer_.value().resolveInto(framebufferOf(target));
+}
+
+void Device::copy(const RenderTexture& source, const RenderTexture* target) {
+    const GLuint from = framebufferOf(source);
+    bindTarget(target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    const IVec2 size = sizeOf(target);
+    const bool smooth = size != source.size() && source.filterMode != FilterMode::Point;
+    glBlitFramebuffer(0, 0, source.size().x, source.size().y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      smooth ? GL_LINEAR : GL_NEAREST);
 }
 
 void Device::clear(Color color, bool depthToo) {

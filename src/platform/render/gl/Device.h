@@ -25,6 +25,8 @@ struct TextureObject : Tracked {
 /// Owns all that a run keeps on the graphics card. Ask for it only while the display has graphics.
 class Device : public Service {
 public:
+    Device();
+
     /// Compiles it at the first call.
     const Program& program(const std::string& shader, int pass, bool textured);
 
@@ -38,6 +40,9 @@ public:
     /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`.
     void bindSceneBuffer(IVec2 size, int samples);
     void resolveScene(const RenderTexture& target);
+
+    /// Stretches it where the sizes differ. On a software renderer this takes half as long as drawing it.
+    void copy(const RenderTexture& source, const RenderTexture* target);
 
     /// The bound target's.
     void clear(Color color, bool depthToo);

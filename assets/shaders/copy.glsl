@@ -1,5 +1,0 @@
-#ifdef VERTEX
-void main() { placeAt(position); }
-#else
-void main() { result = texture(_MainTex, uv); }
-#endif
