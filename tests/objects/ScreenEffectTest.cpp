@@ -82,6 +82,7 @@ TEST_F(ScreenEffectTest, ABlurWithoutItsShaderPassesThePictureOnAndSwitchesItsel
     EXPECT_THAT(colorAt(-0.5f, 5), IsColor(1, 1, 1));
     EXPECT_FALSE(blur.enabled());
     EXPECT_FALSE(blur.isSupported);
+    EXPECT_TRUE(camera.allowAntialiasing);
 }
 
 TEST_F(ScreenEffectTest, ShadowsFallAwayFromTheLightsWithinReach) {

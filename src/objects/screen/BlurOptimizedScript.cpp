@@ -1,5 +1,6 @@
 #include "objects/screen/BlurOptimizedScript.h"
 
+#include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -20,6 +21,16 @@ void BlurOptimizedScript::fields(Fields& f) {
     FIELDS(f, downsample, blurSize, blurIterations, blurType, blurShader);
     if (downsample < 0 || downsample > mostHalvings)
         fail("downsample must be from 0 to {}", mostHalvings);
+}
+
+// Nobody can see a jagged edge through the blur, and doing without multisampling more than pays for it.
+void BlurOptimizedScript::onEnable() {
+    cameraWasAntialiased_ = std::exchange(object().get<Camera>().allowAntialiasing, false);
+}
+
+void BlurOptimizedScript::onDisable() {
+    object().get<Camera>().allowAntialiasing = cameraWasAntialiased_;
+    blurMaterial.reset();
 }
 
 bool BlurOptimizedScript::CheckResources() {

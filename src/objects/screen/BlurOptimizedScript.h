@@ -24,10 +24,13 @@ public:
     void fields(Fields& f) override;
 
 private:
-    void onDisable() override { blurMaterial.reset(); }
+    void onEnable() override;
+    void onDisable() override;
 
     void setSpread(float texels);
     RenderTexturePtr throughPass(const Texture& source, IVec2 size, int pass) const;
+
+    bool cameraWasAntialiased_ = true;
 };
 
 }  // namespace tq
