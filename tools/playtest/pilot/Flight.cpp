@@ -18,7 +18,7 @@ constexpr double frameLength = double(decisionInterval) / framesPerDecision;
 /// Presses and releases the two controls.
 class Hands {
 public:
-    Hands(Driver& driver, Device device) : driver_(driver), device_(device) {}
+    Hands(Driver& driver, PilotDevice device) : driver_(driver), device_(device) {}
     ~Hands() { fire({}); }
 
     void fire(Engines engines) {
@@ -33,16 +33,16 @@ public:
 
 private:
     InputEvent press(bool left, bool down) {
-        if (device_ == Device::Touch)
+        if (device_ == PilotDevice::Touch)
             return TouchEvent{left ? 0 : 1, Vec2(display().renderSize()) * Vec2(left ? 0.25f : 0.75f, 0.5f), down};
-        if (device_ == Device::Gamepad)
+        if (device_ == PilotDevice::Gamepad)
             return GamepadButtonEvent{driver_.gamepad(),
                                       left ? GamepadButton::LeftShoulder : GamepadButton::RightShoulder, down};
         return KeyEvent{left ? Key::LeftArrow : Key::RightArrow, down};
     }
 
     Driver& driver_;
-    Device device_;
+    PilotDevice device_;
     Engines keys_;
 };
 
@@ -53,7 +53,7 @@ float keyDelay() {
     return stepIsDue ? Time::fixedDeltaTime : 0;
 }
 
-void passTutorial(Driver& driver, Device device) {
+void passTutorial(Driver& driver, PilotDevice device) {
     using enum GameController::TutorialStep;
     constexpr int mostTries = 100;
     Hands hands(driver, device);
@@ -118,7 +118,7 @@ void loadLevelOf(Driver& driver, const Route& route, std::string_view name) {
     loadLevel(driver, GameController::getResourceLabyrinthLevelName(pack.id, standIn.id));
 }
 
-void waitForControls(Driver& driver, Device device) {
+void waitForControls(Driver& driver, PilotDevice device) {
     if (!isPlayScreen(game().CurrentScreen()) || flightIsOver())
         fail("no flight is about to begin");
     if (!driver.runUntil([] { return !game().blockyTimer; }))
@@ -127,7 +127,7 @@ void waitForControls(Driver& driver, Device device) {
         passTutorial(driver, device);
 }
 
-FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer, Device device) {
+FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer, PilotDevice device) {
     waitForControls(driver, device);
     const CrashWitness witness(*game().rocket);
     Pilot pilot(route, *game().rocket);

@@ -24,7 +24,7 @@ struct FlightResult {
 };
 
 /// What the pilot steers with: the arrow keys, the halves of the screen, or the shoulder buttons.
-enum class Device { Keys, Touch, Gamepad };
+enum class PilotDevice { Keys, Touch, Gamepad };
 
 /// Called after each of the pilot's decisions.
 using FlightObserver = std::function<void(const Pilot&, float levelTime)>;
@@ -36,9 +36,9 @@ void loadLevel(Driver& driver, std::string_view key);
 void loadLevelOf(Driver& driver, const Route& route, std::string_view name);
 
 /// Runs frames until the countdown is over, and works through the tutorial's steps.
-void waitForControls(Driver& driver, Device device = Device::Keys);
+void waitForControls(Driver& driver, PilotDevice device = PilotDevice::Keys);
 
 /// Lets the pilot fly the level in play, through the left and right controls alone, until it is won or lost.
-FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {}, Device device = Device::Keys);
+FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {}, PilotDevice device = PilotDevice::Keys);
 
 }  // namespace tq

@@ -1,6 +1,9 @@
 #include "core/GameController.h"
 #include "objects/sky/SunScript.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Display.h"
+#include "platform/ui/Canvas.h"
+#include "playtest/pilot/Trial.h"
 #include "playtest/script/Script.h"
 
 namespace tq {
@@ -30,15 +33,31 @@ const ScriptCommand blur("blur true|false", [](Script& script, Words& words) {
 });
 
 /// Holds the camera on a point, until the game sends it elsewhere.
-const ScriptCommand look("look X Y HALFHEIGHT", [](Script& script, Words& words) {
+void holdCamera(Driver& driver, Vec2 point, float halfHeight) {
     constexpr int framesForCloudsToFollow = 12;
     SceneObject& spot = scene().create("LookSpot");
-    spot.setPosition(words.point());
+    spot.setPosition(point);
     game().cameraFocusObject = spot;
     game().cameraPadding = {};
     game().currentCameraState = GameController::CameraState::FocusOnObject;
-    game().SetCameraCurrentLandscapeSize(words.number());
-    script.driver.runFrames(framesForCloudsToFollow);
+    game().SetCameraCurrentLandscapeSize(halfHeight);
+    driver.runFrames(framesForCloudsToFollow);
+}
+
+const ScriptCommand look("look X Y HALFHEIGHT", [](Script& script, Words& words) {
+    const Vec2 point = words.point();
+    holdCamera(script.driver, point, words.number());
+});
+
+/// The whole level in its world, with nothing of the interface.
+const ScriptCommand overview("overview", [](Script& script, Words&) {
+    constexpr float margin = 1.06f;
+    for (Canvas* canvas : scene().findAll<Canvas>())
+        canvas->setEnabled(false);
+    game().global.showCompass = false;
+    Rect area = levelBounds();
+    area.min.y = std::max(area.min.y, game().cloudsBottomInitialPos.y);
+    holdCamera(script.driver, area.center(), std::max(area.size().y, area.size().x / display().aspect()) / 2 * margin);
 });
 
 }  // namespace
