@@ -6,9 +6,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/system/Display.h"
 #include "platform/system/Host.h"
+#include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/events/EventSystem.h"
-#include "platform/ui/controls/ScrollView.h"
 #include "playtest/Progress.h"
 #include "playtest/pilot/Trial.h"
 
@@ -19,13 +19,16 @@ constexpr int allLevels = 52;
 constexpr int framesBetweenWaysOut = 2500;
 constexpr int mostStepsOut = 60;
 
-constexpr Key keys[] = {Key::A,         Key::D,          Key::E,       Key::W,         Key::S,         Key::V,
-                        Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::Tab,       Key::Space,
-                        Key::Return,    Key::Backspace,  Key::Delete,  Key::Home,      Key::LeftShift, Key::LeftControl};
+constexpr Key keys[] = {Key::A,    Key::D,         Key::E,          Key::W,         Key::S,
+                        Key::V,    Key::LeftArrow, Key::RightArrow, Key::UpArrow,   Key::DownArrow,
+                        Key::Tab,  Key::Space,     Key::Return,     Key::Backspace, Key::Delete,
+                        Key::Home, Key::LeftShift, Key::LeftControl};
 
 // None begins with a slash or leads upwards, since some fields take the name of a folder.
-constexpr std::string_view texts[] = {"", " ", "cave", "0", "-1", "1e99", "a/b", "<b>{0}%s$", "пещера", "洞窟",
-                                      "<Level/>", "<LevelPack><Level/></LevelPack>", "\xff\xfe"};
+constexpr std::string_view texts[] = {"",        " ",    "cave",     "0",
+                                      "-1",      "1e99", "a/b",      "<b>{0}%s$",
+                                      "пещера",  "洞窟", "<Level/>", "<LevelPack><Level/></LevelPack>",
+                                      "\xff\xfe"};
 
 constexpr IVec2 sizes[] = {{1280, 720}, {720, 1280}, {800, 800}, {1920, 810}, {640, 360}, {200, 120}};
 
@@ -61,11 +64,19 @@ void Monkey::noteScreen() {
 
 void Monkey::act() {
     using Action = void (Monkey::*)();
-    constexpr std::pair<Action, int> weighted[] = {
-        {&Monkey::pressSomeControl, 330}, {&Monkey::useKey, 170}, {&Monkey::useMouse, 100}, {&Monkey::useGamepad, 90},
-        {&Monkey::touch, 80},             {&Monkey::wait, 80},    {&Monkey::drag, 50},      {&Monkey::pressBack, 45},
-        {&Monkey::write, 35},             {&Monkey::resize, 8},   {&Monkey::loseFocus, 8},  {&Monkey::letThePilotFly, 2},
-        {&Monkey::look, 2}};
+    constexpr std::pair<Action, int> weighted[] = {{&Monkey::pressSomeControl, 330},
+                                                   {&Monkey::useKey, 170},
+                                                   {&Monkey::useMouse, 100},
+                                                   {&Monkey::useGamepad, 90},
+                                                   {&Monkey::touch, 80},
+                                                   {&Monkey::wait, 80},
+                                                   {&Monkey::drag, 50},
+                                                   {&Monkey::pressBack, 45},
+                                                   {&Monkey::write, 35},
+                                                   {&Monkey::resize, 8},
+                                                   {&Monkey::loseFocus, 8},
+                                                   {&Monkey::letThePilotFly, 2},
+                                                   {&Monkey::look, 2}};
     for (int ticket = random_.Next(0, 1000); const auto& [action, weight] : weighted)
         if ((ticket -= weight) < 0)
             return (this->*action)();
@@ -105,7 +116,8 @@ void Monkey::pressSomeControl() {
         driver_.clickAt(somePoint());
     else
         click(driver_, *oneOf(controls));
-    if (const std::string copied = host().clipboard(); copied.find("<Level ") != std::string::npos || copied.starts_with("<Level>"))
+    if (const std::string copied = host().clipboard();
+        copied.find("<Level ") != std::string::npos || copied.starts_with("<Level>"))
         copiedLevel_ = copied;
 }
 
@@ -148,7 +160,8 @@ void Monkey::useGamepad() {
     case 0: return driver_.send(GamepadPlugEvent{driver_.gamepad() + random_.Next(1, 3), coin()});
     case 1:
     case 2:
-        return driver_.send(GamepadAxisEvent{driver_.gamepad(), static_cast<GamepadAxis>(random_.Next(0, gamepadAxisCount)),
+        return driver_.send(GamepadAxisEvent{driver_.gamepad(),
+                                             static_cast<GamepadAxis>(random_.Next(0, gamepadAxisCount)),
                                              coin() ? 0 : random_.range(-1, 1)});
     default: return driver_.tap(static_cast<GamepadButton>(random_.Next(0, gamepadButtonCount)));
     }
@@ -156,7 +169,7 @@ void Monkey::useGamepad() {
 
 void Monkey::write() {
     if (coin()) {
-        driver_.type(oneOf(texts));
+        driver_.send(TextEvent{std::string(oneOf(texts))});
         return;
     }
     host().setClipboard(coin() ? copiedLevel_ : std::string(oneOf(texts)));
@@ -168,6 +181,10 @@ void Monkey::write() {
 void Monkey::resize() {
     driver_.resize(oneOf(sizes));
     driver_.runFrames(1);
+}
+
+void Monkey::look() {
+    driver_.capture();
 }
 
 void Monkey::wait() {

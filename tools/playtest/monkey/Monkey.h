@@ -33,7 +33,7 @@ private:
     void resize();
     void wait();
     void letThePilotFly();
-    void look() { driver_.capture(); }
+    void look();
     void loseFocus() { driver_.send(FocusLostEvent{}); }
 
     Vec2 somePoint();
