@@ -9,7 +9,7 @@ namespace tq {
 namespace {
 
 /// A view that would hold more facets than this across gets larger ones.
-constexpr float mostFacetsAcross = 64;
+constexpr float mostFacetsAcross = 32;
 
 /// Beyond this, a cell's number no longer fits an int.
 constexpr float farthestCell = 1e6f;
@@ -69,7 +69,8 @@ void FacetWall::draw(Painter& painter) {
     const IVec2 last = cellAt(view.max) + 1;
     for (IVec2 cell = first; cell.y <= last.y; ++cell.y) {
         for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
-            std::array quad{cornerOf(cell), cornerOf(cell + IVec2(1, 0)), cornerOf(cell + 1), cornerOf(cell + IVec2(0, 1))};
+            std::array quad{cornerOf(cell), cornerOf(cell + IVec2(1, 0)), cornerOf(cell + 1),
+                            cornerOf(cell + IVec2(0, 1))};
             // The shorter diagonal makes the plumper triangles.
             if (glm::distance(quad[0], quad[2]) > glm::distance(quad[1], quad[3]))
                 std::ranges::rotate(quad, quad.begin() + 1);
