@@ -51,7 +51,7 @@ TEST_F(Music, TheDarkPiecesFollowTheirNeighbours) {
     music().setMusic(GameChapterThree);
     Time::setScale(0);
     std::set<int> heard;
-    for (int piece = 0; piece < 30; ++piece) {
+    for (int piece = 0; piece < 200; ++piece) {
         const int before = music().musicClipThirdChapterIndex;
         Engine::current().runFrame(music().audiosourceGameMusic->clip.length() + 0.01);
         music().setMusic(GameChapterThree);

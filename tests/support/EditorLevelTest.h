@@ -39,8 +39,10 @@ protected:
         return level;
     }
 
+    /// Ends with a blip of the engines, which takes the launch pad away and wakes the generators.
     void finishCountdown() {
         ASSERT_TRUE(driver->runUntil([] { return !game().blockyTimer; }));
+        play("key A down\nkey D down\nwait 0.04\nkey A up\nkey D up");
     }
 };
 

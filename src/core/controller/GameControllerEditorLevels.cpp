@@ -3,6 +3,7 @@
 #include "core/hud/MessageText.h"
 #include "core/hud/TimerScript.h"
 #include "core/rocket/RocketScript.h"
+#include "editor/objects/LaunchPad.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/music/MusicManager.h"
 #include "menus/navigation/ToolCanvasScript.h"
@@ -61,6 +62,7 @@ void enterPlayScreen(GameController& controller, const VoxelMap& map) {
     const float diagonal = 2 * std::hypot(map.halfSizeX, map.halfSizeY);
     rocket.maxDistanceFormStartPosition = std::max(rocket.maxDistanceFormStartPosition, flightRange * diagonal);
     controller.hideRocketSteam();
+    start.get<LaunchPad>().putUp(map.RocketsEffectContainerTransform.get());
     controller.LandingSite = map.LandingPositionGameObject;
 
     controller.cameraFocusObject = rocket.engineBlockGameObject;

@@ -2,6 +2,7 @@
 #include "core/hud/Toast.h"
 #include "core/rocket/RocketScript.h"
 #include "levelfiles/SlotId.h"
+#include "objects/enemies/FollowRocketScript.h"
 #include "playtest/caves/CaveSurvey.h"
 #include "playtest/caves/CaveWay.h"
 #include "support/EditorLevelTest.h"
@@ -57,7 +58,8 @@ TEST_F(CaveGeneratorTest, ACaveForPlayIsSavedAndComesBackAfterACrash) {
 TEST_F(CaveGeneratorTest, ACaveWithoutAPathOrTooWideToSaveIsRefused) {
     ASSERT_TRUE(generate({.seed = "abc"}));
     const std::string before = shapeOfLevel();
-    for (const CaveOptions& options : {CaveOptions{.rooms = {28, 28}, .roomSize = {10, 10}}, {.rooms = {4, 2}, .roomSize = {160, 20}}}) {
+    for (const CaveOptions& options :
+         {CaveOptions{.rooms = {28, 28}, .roomSize = {10, 10}}, {.rooms = {4, 2}, .roomSize = {160, 20}}}) {
         Toast::Hide(false);
         EXPECT_FALSE(generate(options));
         EXPECT_EQ(Toast::currentText(), L::cannotGenerateLevelUnnacteptableSize);
@@ -80,6 +82,14 @@ TEST_F(CaveGeneratorTest, TheRocketFitsFromStartToLanding) {
 TEST_F(CaveGeneratorTest, ThePilotWinsACave) {
     const FlightResult flight = flyThroughCave(*driver, {.seed = "0", .gradation = 0});
     EXPECT_TRUE(flight.won) << flight.summary();
+}
+
+TEST_F(CaveGeneratorTest, TheStartIsSafeUntilAnEngineFires) {
+    EXPECT_GE(secondsSurvivedIdle(*driver, {.seed = "34"}, 11), 10) << "a generator has this start within its reach";
+    EXPECT_TRUE(scene().findAll<FollowRocketScript>().empty());
+    finishCountdown();
+    EXPECT_FALSE(scene().findObject("LaunchPad"));
+    EXPECT_TRUE(driver->runUntil([] { return !scene().findAll<FollowRocketScript>().empty(); }, 3));
 }
 
 TEST_F(CaveGeneratorTest, RandomLevelsStayWithinTheirLimits) {

@@ -136,6 +136,7 @@ TEST_F(VoxelMapTest, TheRocketSlidesOverSeamsAndLandsOnThePlatform) {
     VoxelMapData level = sampleLevel();
     level.levelEditorObjectsList[0]->nodePosition = {25, 3.5f};
     ASSERT_TRUE(openFile(levelText(level), forPlay));
+    finishCountdown();
     EXPECT_TRUE(driver->runUntil([] { return game().isLevelWon; }));
     EXPECT_GT(game().getBestLevelTime(100, game().generatorEditorLastLevelId), 0);
 }

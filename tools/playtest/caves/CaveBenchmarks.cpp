@@ -85,7 +85,7 @@ const Benchmark flyable("flyable_one_room_percent flyable_six_rooms_percent flya
     Bench::report("flyable_random_percent", 100.0 * countFlyableRandomLevels(tries) / tries);
 });
 
-const Benchmark flights("pilot_cave_wins_of_20 idle_cave_least_seconds idle_cave_median_seconds", [](const Bench& bench) {
+const Benchmark flights("pilot_cave_wins_of_20 safe_cave_start_percent", [](const Bench& bench) {
     Driver driver;
     const auto caveNumber = [](int i) {
         return CaveOptions{.seed = std::to_string(i), .rooms = i % 2 ? IVec2(3, 2) : IVec2(1, 1)};
@@ -101,11 +101,16 @@ const Benchmark flights("pilot_cave_wins_of_20 idle_cave_least_seconds idle_cave
     }
     Bench::report("pilot_cave_wins_of_20", wins);
 
-    std::vector<double> survived;
-    for (int i = 0; i < 200; ++i)
-        survived.push_back(secondsSurvivedIdle(driver, caveNumber(i), 5));
-    Bench::report("idle_cave_least_seconds", percentile(survived, 0));
-    Bench::report("idle_cave_median_seconds", percentile(survived, 0.5));
+    constexpr int caves = 200;
+    constexpr float patience = 10;
+    int safe = 0;
+    for (int i = 0; i < caves; ++i) {
+        const float survived = secondsSurvivedIdle(driver, caveNumber(i), patience + 1);
+        safe += survived >= patience;
+        if (bench.detailed && survived < patience)
+            fmt::print(stderr, "cave {} is safe for {:.1f} s\n", i, survived);
+    }
+    Bench::report("safe_cave_start_percent", 100.0 * safe / caves);
 });
 
 }  // namespace
