@@ -45,7 +45,8 @@ void announceProgress() {
 
 void askForRatingOnce() {
     Global& global = game().global;
-    if (game().IsPC || global.showedRateDialog ||
+    // The panel's ways out lead to the campaign's screens, so it never opens over an editor level.
+    if (game().IsPC || global.showedRateDialog || game().CurrentScreen() == ScreenType::EditorGeneratorPlayScreen ||
         !global.bestTimesLevels.contains(GameController::getResourceLabyrinthLevelName(ratingPackId, ratingLevelId)))
         return;
     game().ToolCanvas->ActivateRateGamePanel();

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "editor/tools/MapPointer.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
 
 namespace tq {
 
+class Camera;
+class ObjectsPanelUI;
 class VoxelMap;
 
-// PENDING(editor): it keeps its limits, but does not yet pan or zoom.
-/// Moves the camera of the edit screen over the map.
+/// Moves the camera of the edit screen over the map. A drag pans; a pinch, the wheel, Q and W zoom.
 class EditorGeneratorCameraController : public Component {
 public:
+    Ref<Camera> cam;
     Ref<VoxelMap> map;
-    Ref<SceneObject> FollowObjectEditMode;  ///< The camera keeps it in the middle of the view.
+    Ref<ObjectsPanelUI> objectsPanelUI;
+    Ref<SceneObject> FollowObjectEditMode;  ///< The camera keeps it in focus.
     Vec2 CameraScaleLimits;                 ///< The least and the greatest landscape size.
+    float CameraScaleSpeed = 1;             ///< Landscape size for one notch of the wheel.
 
     /// Keeps the focus over the map.
     void SetMovementLimits();
@@ -22,12 +29,29 @@ public:
     void SetCameraScaleMaxLimit(float width, float height);
     void SetCameraScaleMaxLimit(float scale) { CameraScaleLimits.y = scale; }
 
+    /// Positive values zoom out.
+    void ZoomCamera(float value) const;
+
+    // These take screen points.
+    void touchDown(Vec2 pos);
+    void touchDragged(Vec2 pos) const;
+    void touchUp(Vec2) { grabbed_.reset(); }
+
     void fields(Fields& f) override;
 
 private:
     void start() override { SetMovementLimits(); }
+    void update() override;
+
+    bool toolIsBusy() const;
+    void pan();
+    void pinch();
+    void zoomByWheelAndKeys() const;
 
     Rect movementLimits_;
+    MapPointer pointer_;
+    std::optional<Vec2> grabbed_;       ///< The world point that stays under the pointer.
+    std::optional<float> pinchSpread_;  ///< In pixels.
 };
 
 }  // namespace tq

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(LevelEditorGeneratorListItemScript);
 
 void LevelEditorGeneratorListItemScript::fields(Fields& f) {
     ListRow::fields(f);
-    FIELDS(f, PlayButton, EditButton, ClearButton);
+    FIELDS(f, PlayButton, EditButton, ClearButton, emptySlotMark);
 }
 
 void LevelEditorGeneratorListItemScript::awake() {

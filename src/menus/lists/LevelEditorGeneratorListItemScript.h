@@ -11,6 +11,7 @@ class LayoutElement;
 class LevelEditorGeneratorListItemScript : public ListRow {
 public:
     Ref<Button> PlayButton, EditButton, ClearButton;
+    Ref<SceneObject> emptySlotMark;
     Ref<LayoutElement> layoutElement;
     Signal<int> m_callbackSingleClick;  ///< With the slot id.
 

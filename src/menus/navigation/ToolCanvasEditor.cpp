@@ -1,5 +1,6 @@
 #include "menus/navigation/ToolCanvasScript.h"
 
+#include "editor/panels/LevelNamePanelUIScript.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/music/MusicManager.h"
 #include "platform/base/EnumNames.h"
@@ -22,7 +23,10 @@ bool isEditing() {
 }
 
 bool saveEditedLevel() {
-    return game().proceduralLevelSerializer->Save(ProceduralLevelSerializer::Mode::File);
+    ProceduralLevelSerializer& serializer = *game().proceduralLevelSerializer;
+    const bool saved = serializer.Save(ProceduralLevelSerializer::Mode::File);
+    serializer.levelNamePanelUIScript->InitLevelNameText();
+    return saved;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/L.h"
 #include "core/hud/Toast.h"
+#include "editor/panels/create/GeneratorEditorLevelCreatePanelUI.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/lists/ConfirmLevelClearPanelScript.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
@@ -73,6 +74,7 @@ void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPan
 
     auto& emptySlot = addSlotRow(levelsPanelScript, itemsGrid);
     emptySlot.set(emptySlotId, 0, L::levelStr + " 0", ++number);
+    emptySlot.emptySlotMark->setActive(true);
     emptySlot.SetTextOnePositionInMiddle(true);
     emptySlot.m_callbackSingleClick.connect(*this, [this](int) { openLevelCreateMenu(); });
     (newest ? newest : emptySlot.button)->select();
@@ -132,8 +134,7 @@ void ToolCanvasScript::openLevelCreateMenu() {
         return;
     game().generatorEditorLastLevelId = emptySlotId;
     generatorEditorLevelCreatePanelUI->setActive(true);
-    // PENDING(editor): focus its CreateEmptyLevelButton, once the two panel fields have their own types.
-    focusLater(generatorEditorLevelCreatePanelUI->findInChildren<Button>());
+    focusLater(generatorEditorLevelCreatePanelUI->get<GeneratorEditorLevelCreatePanelUI>().CreateEmptyLevelButton);
     destroyAndForget(LevelsEditorGeneratorPanel);
     enterScreen(EditorGeneratorLevelCreateScreen);
 }

@@ -2,6 +2,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PickBox.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/events/EventSystem.h"
 #include "terrain/voxel/VoxelGrid.h"
 #include "terrain/voxel/VoxelMap.h"
 #include "terrain/voxel/VoxelStencil.h"
@@ -12,8 +13,10 @@ namespace {
 constexpr int roundStencil = 1;
 constexpr float previewThickness = 0.1f;
 
-/// Two fingers are a pinch, and paint nothing.
+/// Two fingers are a pinch, and paint nothing. Nor does a drag that has slipped off a slider.
 bool pointerIsHeld() {
+    if (const Selectable* control = eventSystem().selected(); control && eventSystem().isPressed(*control))
+        return false;
     const std::vector<Touch>& touches = input().touches();
     return input().held(MouseButton::Left) || (touches.size() == 1 && touches.front().isDown());
 }

@@ -72,14 +72,10 @@ TEST_F(EditorObjectsTest, ThereIsOneStartAndOneLandingToMoveOrRemove) {
 
 TEST_F(EditorObjectsTest, GeneratorsAreAddedClonedAndStandStillWhileEditing) {
     ASSERT_TRUE(openFile(levelText(sampleLevel())));
-    map().rocketGeneratorPanelUIScript = scene().create("Inspector").add<RocketGeneratorPanelUIScript>([](auto& panel) {
-        panel.setEnabled(false);
-        panel.generationTime = 0.5f;
-        panel.overallRocketLimit = 2;
-        panel.overallRocketLimitLimits = {1, 20};
-        panel.activationDistance = 100;
-        panel.activationDistanceLimits = {5, 100};
-    });
+    RocketGeneratorPanelUIScript& inspector = *map().rocketGeneratorPanelUIScript;
+    static_cast<RocketGeneratorSettings&>(inspector) = {
+        .generationTime = 0.5f, .overallRocketLimit = 2, .activationDistance = inspector.activationDistanceLimits.y};
+    inspector.randomizeInitialProgress = false;
     map().AddObjectOnGlobalNodeCoord(30, 20, {10, 10}, RocketGeneratorGray);
     EXPECT_THROW(map().AddObjectOnGlobalNodeCoord(30, 20, {}, StartPosition), Error);
     map().CloneObjectToGlobalNodeCoord(30, 20, {12.5f, 10}, 90, *recordAt({10, 10}));

@@ -1,4 +1,6 @@
 #include "levelfiles/ProceduralLevelSerializer.h"
+#include "menus/navigation/ToolCanvasScript.h"
+#include "playtest/Progress.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/caves/CaveSurvey.h"
 #include "terrain/voxel/VoxelMap.h"
@@ -75,6 +77,35 @@ const Benchmark editing("cave_stroke_ms cave_overview_frame_ms", [](const Bench&
         }));
     }
     Bench::report("cave_stroke_ms", percentile(strokes, 0.95));
+});
+
+const Benchmark slotList("slot_list_200_ms", [](const Bench&) {
+    constexpr int levels = 200;
+    Driver driver;
+    for (int i = 0; i < levels; ++i) {
+        CaveOptions{.seed = std::to_string(i), .rooms = {3, 2}}.apply();
+        openOrFail(EditorGeneratorEditScreen, EditorLevelMode::GenerateProceduralLevel);
+        game().proceduralLevelSerializer->Save(ProceduralLevelSerializer::Mode::File);
+        driver.runFrames(1);
+    }
+    setProgress(ToolCanvasScript::numberOfLevelsShouldBeCompletedForLevelEditorGenerator());
+    ToolCanvasScript& menus = *game().ToolCanvas;
+    editorMap().isAutosave = false;
+    menus.ReturnToLevelsEditorGeneratorScreen();
+
+    const auto leave = [&] {
+        menus.BackButtonTouched();
+        driver.runFrames(1);
+    };
+    // With the first frame, in which the rows are laid out and drawn.
+    const auto open = [&] {
+        menus.LevelEditorGeneratorButtonTouched(true);
+        driver.runFrames(1);
+    };
+    driver.setDrawing(true);
+    Bench::report("slot_list_200_ms", medianMilliseconds(leave, open));
+    if (std::ssize(menus.LevelEditorSlotHashCodeAndFileInfoDict) != levels)
+        fail("the list has {} levels", menus.LevelEditorSlotHashCodeAndFileInfoDict.size());
 });
 
 const Benchmark flyable("flyable_one_room_percent flyable_six_rooms_percent flyable_random_percent", [](const Bench&) {

@@ -34,6 +34,11 @@ std::optional<std::pair<int, float>> distanceTo(const Selectable& from, const Se
     const int across = 1 - along;
     const Vec2 gaps = glm::max(a.min, b.min) - glm::min(a.max, b.max);
     const Vec2 way = b.center() - a.center();
+    // Buttons on a row that is a control itself count as lying just below it.
+    const bool inwards = to.object().isInside(from.object());
+    if (&from != &to && (inwards || from.object().isInside(to.object())))
+        return direction.y == (inwards ? -1 : 1) ? std::optional(std::pair(-1, std::abs(way.x))) : std::nullopt;
+
     const bool sameList = scrollViewAround(from) == scrollViewAround(to);
     const bool whollyBeyond = gaps[along] > -1;
     if (way[along] * float(direction[along]) < 1 || (sameList && !whollyBeyond))
