@@ -1,6 +1,7 @@
 #include "editor/panels/RocketGeneratorPanelUIScript.h"
 
 #include "editor/panels/PanelWidgets.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "terrain/voxel/VoxelMap.h"
 
 namespace tq {
@@ -133,6 +134,11 @@ void RocketGeneratorPanelUIScript::MoveModeButtonTouched(MoveMode mode) {
     showMoveMode();
     if (LevelEditorRocketGenerator* generator = objectsPanelUI->chosenGenerator())
         generator->moveMode = mode;
+}
+
+void RocketGeneratorPanelUIScript::MoveModeDropdownValueChangedHandler(const Dropdown& target) {
+    moveMode = MoveMode(target.value());
+    showMoveMode();
 }
 
 // A file may hold a third mode, for which there is no button.

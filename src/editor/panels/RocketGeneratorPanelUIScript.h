@@ -6,6 +6,7 @@
 
 namespace tq {
 
+class Dropdown;
 class Slider;
 
 /// The inspector of rocket generators. Its settings are those of the next generator to be added; while one is chosen
@@ -18,7 +19,8 @@ public:
     bool randomizeInitialProgress = false;  ///< For generators that are added.
     Vec2 generationTimeLimits, moveForceLimits, moveSpeedLimits, rotationSpeedLimits, activationDistanceLimits;
     IVec2 overallRocketLimitLimits;
-    Curve GenerationSliderCurve;  ///< From the slider to the share of the generation time's range; it rises from 0 to 1.
+    Curve
+        GenerationSliderCurve;  ///< From the slider to the share of the generation time's range; it rises from 0 to 1.
 
     Ref<ObjectsPanelUI> objectsPanelUI;
     std::vector<Ref<SceneObject>> CollapsibleElements;
@@ -46,6 +48,7 @@ public:
     void RocketGeneratorTypeButtonTouched(RocketGeneratorType type) const;
     static void RocketGeneratorTypeHintButtonTouched(RocketGeneratorType type);
     void MoveModeButtonTouched(FollowRocketScript::MoveMode mode);
+    void MoveModeDropdownValueChangedHandler(const Dropdown& target);
     void RandomizeInitialProgressToggleButtonTouched();
 
     // The sliders: RocketGeneratorPanelSliders.cpp

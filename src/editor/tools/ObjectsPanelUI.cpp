@@ -75,7 +75,7 @@ void ObjectsPanelUI::SetEnabledElementsForObjectsEditMode() const {
     const bool adding = objectsEditMode != Default && objectsEditMode != SelectRegion;
     const bool idle = !adding && !chosenForEditLevelEditorObject;
     setAllShown(CollapsibleNonObjectPanelStuffWhenAddding, idle);
-    MoveButton->object().setActive(idle);
+    MoveButton->object().setActive(!chosenGenerator());
     StartPositionButton->object().setActive(idle || objectsEditMode == AddStartPosition);
     LandingPositionButton->object().setActive(idle || objectsEditMode == AddLandingPosition);
     RocketGeneratorButton->object().setActive(idle || objectsEditMode == AddRocketGenerator);
