@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/FieldText.h"
+#include "platform/sdk/Texts.h"
 #include "platform/text/Font.h"
 
 #include <pugixml.hpp>
@@ -76,6 +77,7 @@ bool init(Language lang) {
     initialized = true;
     lang_initialized = enumName(lang);
     initStaticStrings();
+    sdk::setLanguage(lang_initialized);
     font::setHanForms(lang == Language::JA ? HanForms::Japanese : HanForms::Chinese);
     return true;
 }

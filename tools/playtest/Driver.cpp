@@ -9,6 +9,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
 #include "platform/system/OffscreenGraphics.h"
+#include "platform/system/Worker.h"
 
 namespace tq {
 namespace {
@@ -32,6 +33,7 @@ Driver::Driver(const DriverOptions& options)
     display().setDrawing(false);
     options.apply();
     host().fixClock(wallClockAtStart);
+    Worker::keepInStep(true);
     if (options.prepare)
         options.prepare();
     if (options.scene.empty())

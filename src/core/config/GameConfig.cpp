@@ -2,6 +2,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Error.h"
+#include "platform/scene/Engine.h"
 
 #include <pugixml.hpp>
 
@@ -13,6 +14,10 @@ namespace {
 constexpr std::string_view fileName = "config/game.xml";
 
 using Values = std::map<std::string, std::string, std::less<>>;
+
+struct Overrides : Service {
+    Values values;
+};
 
 Values readValues() {
     pugi::xml_document document;
@@ -27,7 +32,15 @@ Values readValues() {
 
 }  // namespace
 
+void GameConfig::set(std::string name, std::string value) {
+    service<Overrides>().values.insert_or_assign(std::move(name), std::move(value));
+}
+
 const std::string& GameConfig::value(std::string_view name) {
+    if (const Overrides* overrides = Engine::exists() ? findService<Overrides>() : nullptr)
+        if (const auto found = overrides->values.find(name); found != overrides->values.end())
+            return found->second;
+
     static const Values values = readValues();
     const auto found = values.find(name);
     if (found == values.end())

@@ -25,11 +25,6 @@ constexpr std::array<ChapterAchievements, 4> chapterAchievements{{
     {GPGSIds::achievement_chapter_4, GPGSIds::achievement_chapter_4_on_hardcore},
 }};
 
-void unlock(ConfigValue achievement) {
-    GPG::UnlockAchievement(achievement);
-    SteamAchievements::UnlockSteamAchievement(achievement.name);
-}
-
 }  // namespace
 
 void RocketScript::SendScoreToLeaderboard(int levelPackId, int levelId, float timeInSeconds) {
@@ -52,15 +47,15 @@ void RocketScript::SendAllScoresToLeaderboard() {
 
 void RocketScript::CheckAchievementsAfterWinningLevel() {
     if (game().currentLevelPackId == 1 && game().currentLevelId == 1 && !game().global.hardcore)
-        unlock(GPGSIds::achievement_first_steps);
+        awardAchievement(GPGSIds::achievement_first_steps);
     for (int chapter = 0; chapter < std::ssize(chapterAchievements); ++chapter) {
         if (LevelCompletionUtility::checkIfLastLevelInLevelPackIsCompleted(chapter, false))
-            unlock(chapterAchievements.at(chapter).normal);
+            awardAchievement(chapterAchievements.at(chapter).normal);
         if (LevelCompletionUtility::checkIfLastLevelInLevelPackIsCompleted(chapter, true))
-            unlock(chapterAchievements.at(chapter).hardcore);
+            awardAchievement(chapterAchievements.at(chapter).hardcore);
     }
     if (!RocketBody->find<HingeJoint>())
-        unlock(GPGSIds::achievement_extreme_landing);
+        awardAchievement(GPGSIds::achievement_extreme_landing);
 }
 
 void RocketScript::IncrementCrashRocketAchievement() {

@@ -11,6 +11,8 @@
 #include "menus/panels/RateGamePanelScript.h"
 #include "platform/base/EnumNames.h"
 #include "platform/ui/CanvasGroup.h"
+#include "services/gif/GifRecordPanelScript1_8.h"
+#include "services/gif/GifRecordScript.h"
 
 namespace tq {
 namespace {
@@ -159,8 +161,10 @@ void ToolCanvasScript::quitLevel() {
 
 void ToolCanvasScript::OpenGifRecorderPanel() {
     MusicManager::playClick();
-    // PENDING(services): give the panel's GifRecordPanelScript1_8 its `cam` and `gifRecordScript`.
     GifRecorderPanel = prefabGifRecorderPanel.instantiate(&object());
+    auto& panel = GifRecorderPanel->get<GifRecordPanelScript1_8>();
+    panel.cam = game().cam;
+    panel.gifRecordScript = game().object().get<GifRecordScript>();
     GifRecorderPanel->setSiblingIndex(0);
     screenToReturnFromGifScreen = game().CurrentScreen();
     enterScreen(GifRecorderScreen);
@@ -176,7 +180,7 @@ void ToolCanvasScript::CloseGifRecorderPanel() {
 void ToolCanvasScript::leaveGifRecorder() {
     CloseGifRecorderPanel();
     game().setCurrentScreen(screenToReturnFromGifScreen);
-    // PENDING(services): GifRecordScript::SetStatusUI.
+    game().object().get<GifRecordScript>().SetStatusUI();
 }
 
 void ToolCanvasScript::ActivateRateGamePanel() {

@@ -5,8 +5,8 @@
 #include "core/rocket/RocketScript.h"
 #include "menus/Captions.h"
 #include "menus/navigation/ToolCanvasScript.h"
-#include "services/games/GPG.h"
 #include "services/games/GPGSIds.h"
+#include "services/games/SteamAchievements.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -66,9 +66,8 @@ void WorkshopPanelScript::SetSkinRequirementsString() const {
 
 void WorkshopPanelScript::SetGlobalRocketSkin(RocketSkin rocketSkin) {
     game().global.rocketSkin = rocketSkin;
-    // PENDING(services): SteamAchievements too.
     if (rocketSkin != RocketSkin::UsualSkin)
-        GPG::UnlockAchievement(GPGSIds::achievement_transformation);
+        awardAchievement(GPGSIds::achievement_transformation);
 }
 
 }  // namespace tq

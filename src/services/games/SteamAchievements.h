@@ -1,10 +1,30 @@
 #pragma once
 
-#include <string_view>
+#include "core/config/GameConfig.h"
+#include "platform/scene/Component.h"
 
-/// Told of each achievement by name. No build of the game has a desktop store to pass it on to.
-namespace tq::SteamAchievements {
+namespace tq {
 
-inline void UnlockSteamAchievement(std::string_view /*achievementName*/) {}
+/// Told of each achievement by its name in `GPGSIds`. No build of the game has a desktop store to pass it on to.
+class SteamAchievements : public Component {
+public:
+    static inline Ref<SteamAchievements> instance;
 
-}  // namespace tq::SteamAchievements
+    void UnlockSteamAchievement(std::string_view /*ID*/) {}
+    void DEBUG_LockSteamAchievement(std::string_view /*ID*/) {}
+    bool TestSteamAchievement(std::string_view /*ID*/) const { return false; }
+
+private:
+    void awake() override;
+};
+
+struct SteamManager {
+    static constexpr bool Initialized = false;
+
+    static int GetSteamLanguage() { return 0; }
+};
+
+/// Tells both the game services and the store.
+void awardAchievement(ConfigValue achievement);
+
+}  // namespace tq

@@ -56,6 +56,16 @@ void CanvasPainter::outlineBox(const RoundedBox& box, float width, Color color) 
     draw(scratch_);
 }
 
+void CanvasPainter::picture(const RoundedBox& box, const Texture& texture, Color color) {
+    flush();
+    const Rect rect = snapped(box.rect);
+    shapes().fillBox({rect, box.radius}, color, 0);
+    for (const Tessellation::Point& point : scratch_.points)
+        addVertex(toPixels(point.position), point.color, (point.position - rect.min) / rect.size());
+    target_.triangles(vertices_, scratch_.indices, {.texture = &texture});
+    vertices_.clear();
+}
+
 void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred) {
     if (!(size * scale_ >= smallestGlyph) || !isFinite(pen))
         return;

@@ -20,6 +20,9 @@ public:
     void fillBox(const RoundedBox& box, const Shade& shade, float softness = 0);
     void outlineBox(const RoundedBox& box, float width, Color color);
 
+    /// Stretches the texture over the box. It must live until the frame has been drawn.
+    void picture(const RoundedBox& box, const Texture& texture, Color color);
+
     /// `pen` is on the baseline and `size` is the em.
     void glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred);
 
