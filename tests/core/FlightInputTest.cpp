@@ -1,4 +1,5 @@
 #include "core/ControllerTest.h"
+#include "core/input/JoystickManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 
@@ -94,6 +95,15 @@ TEST_F(FlightInput, TheDesktopHidesAnIdleCursorAndPausesWhenAGamepadGoes) {
     play("mouse move 500 500\ngamepad unplug");
     EXPECT_TRUE(display().cursorVisible);
     EXPECT_EQ(game().CurrentScreen(), ScreenType::PlayPausedScreen);
+}
+
+TEST_F(FlightInput, TheGamepadDiagnosticNamesWhatIsInUse) {
+    game().object().add<JoystickManager>();
+    driver->send(GamepadButtonEvent{driver->gamepad(), GamepadButton::North, true});
+    driver->send(GamepadAxisEvent{driver->gamepad(), GamepadAxis::LeftY, 1});
+    driver->send(GamepadAxisEvent{driver->gamepad(), GamepadAxis::RightX, -1});
+    runFrames(1);
+    EXPECT_EQ(Toast::currentText(), " joystick button 3 joystick Y axis joystick axis 3");
 }
 
 }  // namespace

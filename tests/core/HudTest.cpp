@@ -62,6 +62,16 @@ TEST_F(Hud, ACountdownThatEndsUnderThePauseMenuLeavesTheGameFrozen) {
     EXPECT_EQ(stopwatch().mode, TimerScript::Mode::Play);
 }
 
+TEST_F(Hud, APauseAndResumeInsideTheCountdownKeepsTheGameFrozenUntilTheControlsWork) {
+    play("level 01-02\nwait 0.3\nkey Escape tap\nkey Escape tap\nwait 0.5");
+    EXPECT_TRUE(game().blockyTimer);
+    EXPECT_EQ(Time::scale(), 0);
+
+    waitOutCountdown();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(stopwatch().mode, TimerScript::Mode::Play);
+}
+
 TEST_F(Hud, APauseEarlyInTheTutorialDoesNotBringBackTheLastFlightsTime) {
     game().global.timerMode = TimerMode::Always;
     fly();

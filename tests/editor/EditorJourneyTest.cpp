@@ -45,7 +45,8 @@ protected:
             play(fmt::format("mouse move 400 400\nmouse wheel {}", notches));
         else
             play(fmt::format("touch 0 down 100 400\ntouch 1 down 450 400\ntouch 1 move {0} 400\n"
-                             "touch 1 up {0} 400\ntouch 0 up 100 400", 450 + 100 * notches));
+                             "touch 1 up {0} 400\ntouch 0 up 100 400",
+                             450 + 100 * notches));
         runFrames(2);
     }
 
@@ -130,7 +131,8 @@ TEST_P(EditorJourney, ALevelIsBuiltFlownSharedAndDeleted) {
     ASSERT_EQ(screen(), EditorGeneratorPlayScreen);
     const Vec2 overDeck = map().LandingPositionGameObject->position2D() + Vec2(0, 14);
     const Route route = Route::parse(fmt::format("go {} {}\nland\n", overDeck.x, overDeck.y), false);
-    const FlightResult flight = fly(*driver, route, {}, device == Device::Touch ? PilotDevice::Touch : PilotDevice::Keys);
+    const FlightResult flight =
+        fly(*driver, route, {}, device == Device::Touch ? PilotDevice::Touch : PilotDevice::Keys);
     EXPECT_TRUE(flight.won) << flight.summary();
     runSeconds(2);
     press("PlayTestLevelEditorButton");
@@ -138,7 +140,11 @@ TEST_P(EditorJourney, ALevelIsBuiltFlownSharedAndDeleted) {
 
     press("ExportButton");
     goBack();
-    press(named("LevelsPanel").findAllInChildren<LevelEditorGeneratorListItemScript>().back()->object().get<Selectable>());
+    press(named("LevelsPanel")
+              .findAllInChildren<LevelEditorGeneratorListItemScript>()
+              .back()
+              ->object()
+              .get<Selectable>());
     EXPECT_EQ(screen(), EditorGeneratorLevelCreateScreen);
     press("ImportLevelButton");
     ASSERT_EQ(screen(), EditorGeneratorEditScreen);
@@ -154,7 +160,8 @@ TEST_P(EditorJourney, ALevelIsBuiltFlownSharedAndDeleted) {
 
 TEST_P(EditorJourney, ASeededCaveOpensForPlayAndComesBackAfterACrash) {
     openSlotList(GetParam());
-    for (const char* button : {"SlotRow", "GenerateProceduralLevelButton", "RoomsAcrossIncreaseButton", "PlayAfterButton"})
+    for (const char* button :
+         {"SlotRow", "GenerateProceduralLevelButton", "RoomsAcrossIncreaseButton", "PlayAfterButton"})
         press(button);
     enterText("SeedField", "Quiet waters");
     press("GenerateMapButton");
@@ -177,6 +184,16 @@ TEST_P(EditorJourney, ARandomCaveOpensForEditingAndComesBackAfterACrash) {
     crashAndReload();
     press("PlayTestLevelEditorButton");
     EXPECT_EQ(screen(), EditorGeneratorEditScreen);
+}
+
+TEST_P(EditorJourney, APlayTestStoppedInItsCountdownLeavesTimeRunning) {
+    openEmptyLevel(GetParam());
+    placeStartAndLanding({8, 8}, {20, 8});
+    play("click PlayTestLevelEditorButton\nwait 0.2");
+    ASSERT_EQ(Time::scale(), 0);
+    play("click PlayTestLevelEditorButton\nwait 1");
+    EXPECT_EQ(screen(), EditorGeneratorEditScreen);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, EditorJourney, testing::Values(Device::Mouse, Device::Touch));

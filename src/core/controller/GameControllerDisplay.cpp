@@ -48,6 +48,11 @@ Routine ShowResolutionAfterDelayCoroutine(IVec2 before) {
     Toast::Show(change, toastSeconds, true);
 }
 
+Routine CallSetResolutionAfterTwoFramesCoroutine(Ref<GameController> game, int oldResolution) {
+    co_await waitFrames(2);
+    game->SetResolution(oldResolution);
+}
+
 Routine changeBlur(Ref<GameController> game, bool active, float startSize, float finalSize, float duration,
                    float delay) {
     if (delay > 0 || duration > 0)
@@ -87,8 +92,7 @@ void GameController::SetResolution(int oldResolution) {
 }
 
 void GameController::SetResolutionWithTwoFrameDelay(int oldResolution) {
-    startRoutine(
-        CallActionAfterDelayNumberOfFramesCoroutine(2, [this, oldResolution] { SetResolution(oldResolution); }));
+    startRoutine(CallSetResolutionAfterTwoFramesCoroutine(this, oldResolution));
 }
 
 void GameController::SetVSync() {

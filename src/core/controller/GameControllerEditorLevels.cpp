@@ -44,6 +44,8 @@ bool fillMap(VoxelMap& map, ProceduralLevelSerializer& serializer, ScreenType sc
 }
 
 void enterEditScreen(GameController& controller) {
+    // A play-test may have been stopped while its countdown held the game frozen.
+    Time::setScale(1);
     controller.ToolCanvas->SetBackButtonMode(ToolCanvasScript::BackButtonMode::BackButton);
     MusicManager::instance->setMusic(MusicManager::Music::Intro, musicTransitionTime);
     controller.gaLogScreen(GameController::gaScreenEditorGeneratorEdit);
@@ -64,10 +66,7 @@ void enterPlayScreen(GameController& controller, const VoxelMap& map) {
     controller.hideRocketSteam();
     start.get<LaunchPad>().putUp(map.RocketsEffectContainerTransform.get());
     controller.LandingSite = map.LandingPositionGameObject;
-
-    controller.cameraFocusObject = rocket.engineBlockGameObject;
-    controller.currentCameraState = GameController::CameraState::FocusOnObject;
-    controller.cameraPadding = controller.camerPaddingForRocket;
+    controller.FocusCameraOnRocket();
 }
 
 }  // namespace

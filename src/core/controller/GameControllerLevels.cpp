@@ -127,6 +127,13 @@ bool GameController::LoadNextLevel(int levelPackId, int levelId) {
 void GameController::Start321Timer(bool onResume) {
     const Vec3 aboveCamera(0, 5, 0);
     constexpr float delay = 0.035f;
+    // An earlier countdown would let time run while this one still locks the controls. If it was to begin the flight,
+    // this one does so in its place.
+    if (blockyTimer) {
+        onResume = onResume && blockyTimer->get<TimerBlockyNumbers>().resumes();
+        blockyTimer->setActive(false);
+        blockyTimer->destroy();
+    }
     blockyTimer = BlockyNumbersTimerPrefab.instantiate();
     UpdateCamera();
     blockyTimer->get<TimerBlockyNumbers>().StartTimer321(object().position() + aboveCamera, true, delay, onResume);

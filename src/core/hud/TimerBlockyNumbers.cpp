@@ -47,10 +47,11 @@ void TimerBlockyNumbers::fields(Fields& f) {
 
 void TimerBlockyNumbers::StartTimer321(Vec2 position, bool stopTimeScale, float delay, bool onResume) {
     GameController::SetActiveListOfGameObjects({numberOneObj, numberTwoObj, numberThreeObj}, false);
-    startRoutine(run(position, stopTimeScale, delay, onResume));
+    onResume_ = onResume;
+    startRoutine(run(position, stopTimeScale, delay));
 }
 
-Routine TimerBlockyNumbers::run(Vec2 position, bool stopTimeScale, float delay, bool onResume) {
+Routine TimerBlockyNumbers::run(Vec2 position, bool stopTimeScale, float delay) {
     co_await realSeconds(delay);
     if (stopTimeScale && isPlayScreen(game().CurrentScreen()))
         Time::setScale(0);
@@ -64,7 +65,7 @@ Routine TimerBlockyNumbers::run(Vec2 position, bool stopTimeScale, float delay, 
     const bool inPlay = isPlayScreen(game().CurrentScreen());
     if (stopTimeScale && inPlay)
         Time::setScale(1);
-    handOver(*game().Timer, onResume);
+    handOver(*game().Timer, onResume_);
     if (!inPlay)
         game().Timer->PauseTimer(true);
     object().destroy();

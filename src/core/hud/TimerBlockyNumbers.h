@@ -15,8 +15,13 @@ public:
     /// `delay` lets a new level settle before `stopTimeScale` freezes the game.
     void StartTimer321(Vec2 position, bool stopTimeScale, float delay, bool onResume);
 
+    /// Whether it leads back into a flight, and not into a new one.
+    bool resumes() const { return onResume_; }
+
 private:
-    Routine run(Vec2 position, bool stopTimeScale, float delay, bool onResume);
+    Routine run(Vec2 position, bool stopTimeScale, float delay);
+
+    bool onResume_ = false;
 };
 
 }  // namespace tq

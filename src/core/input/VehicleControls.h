@@ -37,6 +37,9 @@ public:
     VehicleControls();
 
     void Enable() { asset.setEnabled(true); }
+
+    /// Ends all input through these actions ahead of the object's own end.
+    void Dispose() { asset.setEnabled(false); }
 };
 
 }  // namespace tq

@@ -80,5 +80,19 @@ TEST_F(RocketEffectsTest, SkinsAnswerTheEngines) {
     EXPECT_EQ(rocket().TelekineticAnimation->speed, 3);
 }
 
+TEST_F(RocketEffectsTest, EverySkinFiresInPlaceInTheWorkshop) {
+    play("click WorkshopButton\nwait 1");
+    for (int skin = 0; skin <= int(RocketSkin::SteamSkin); ++skin) {
+        game().RecreateRocket(RocketSkin(skin));
+        game().SetRocketForWorkshopScreen();
+        runSeconds(2);
+        const Vec2 standing = rocket().RocketBody->position2D();
+        runSeconds(2);
+        EXPECT_EQ(rocket().firingEngineCount(), 2) << skin;
+        EXPECT_TRUE(isIntact()) << skin;
+        EXPECT_LT(glm::distance(rocket().RocketBody->position2D(), standing), 0.02f) << skin;
+    }
+}
+
 }  // namespace
 }  // namespace tq
