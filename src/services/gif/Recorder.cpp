@@ -58,7 +58,8 @@ void Recorder::FlushMemory() {
 }
 
 IVec2 Recorder::frameSizeFor(int largerSide, float aspect) {
-    const int shorterSide = std::max(roundToInt(aspect < 1 ? aspect * float(largerSide) : float(largerSide) / aspect), 1);
+    const int shorterSide =
+        std::max(roundToInt(aspect < 1 ? aspect * float(largerSide) : float(largerSide) / aspect), 1);
     return aspect < 1 ? IVec2(shorterSide, largerSide) : IVec2(largerSide, shorterSide);
 }
 
@@ -94,9 +95,11 @@ void Recorder::onRenderImage(RenderTexture& source, RenderTexture* destination) 
 }
 
 void Recorder::capture(const RenderTexture& picture) {
-    time_ += Time::time() - lastTime_.value_or(Time::time());
+    const float elapsed = Time::time() - lastTime_.value_or(Time::time());
     lastTime_ = Time::time();
-    if (time_ < timePerFrame())
+    time_ += elapsed;
+    // Frames that a slow machine still owes must not be made up with pictures of a frozen game.
+    if (elapsed <= 0 || time_ < timePerFrame())
         return;
 
     RenderTexturePtr frame;
