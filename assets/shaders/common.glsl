@@ -1,5 +1,8 @@
 // Stands before every shader. Each is compiled twice, with VERTEX or FRAGMENT defined; TEXTURED says whether there is a
 // _MainTex, and PASS is the number given to `blit`. Uniforms that begin with an underscore come from the material.
+//
+// A shader defines MOVES_VERTICES if a triangle that lies out of view may yet be seen, and KEEPS_ALPHA if, without a
+// texture, it is opaque wherever its vertices are.
 precision highp float;
 
 uniform mat4 viewProjection;
@@ -42,4 +45,14 @@ vec4 baseColor() {
 float dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
 }
+
+// A software renderer blends much faster when the colour arrives multiplied by its alpha.
+#if BLENDED
+void shade();
+void main() {
+    shade();
+    result.rgb *= result.a;
+}
+#define main shade
+#endif
 #endif

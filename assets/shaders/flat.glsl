@@ -1,3 +1,5 @@
+#define KEEPS_ALPHA
+
 #ifdef VERTEX
 void main() { placeAt(position); }
 #else

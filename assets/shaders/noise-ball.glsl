@@ -5,6 +5,8 @@ uniform float _NoiseAmplitudeForRadius;  // Of the throbbing of the whole ball.
 uniform vec4 _CoreColor;
 uniform vec4 _CrustColor;
 
+#define MOVES_VERTICES
+
 #ifdef VERTEX
 // -1..1, churning with time.
 float lump(vec3 p) {

@@ -4,6 +4,8 @@
 uniform vec4 _Color;
 uniform vec4 _Color2;
 
+#define MOVES_VERTICES
+
 #ifdef VERTEX
 void main() {
     placeAt(position);

@@ -29,7 +29,7 @@ bool isShaderUsable(std::string_view name) {
     if (!display().hasGraphics())
         return assets::find(fmt::format("shaders/{}.glsl", name)).has_value();
     try {
-        gl::device().program(std::string(name), 0, true);
+        gl::device().program(std::string(name), {.textured = true});
         return true;
     } catch (const Error&) {
         return false;

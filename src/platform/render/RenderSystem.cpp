@@ -120,16 +120,20 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture
     const bool stretched = camera.clears && size != display().drawableSize();
 
     RenderTexturePtr picture = camera.targetTexture;
-    if (!picture && (needsTexture || buffered || stretched))
+    if (!picture && (needsTexture || stretched))
         picture = RenderTexture::temporary(size);
 
     gl::Device& device = gl::device();
-    buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get());
+    buffered ? device.bindSceneBuffer(size, samples, withDepth) : device.bindTarget(picture.get());
     if (camera.clears)
         device.clear(camera.backgroundColor, withDepth);
     paintAll(order, camera, withDepth);
-    if (buffered)
-        device.resolveScene(*picture);
+    if (!buffered || (!picture && device.resolveSceneIntoWindow()))
+        return picture;
+
+    if (!picture)
+        picture = RenderTexture::temporary(size);
+    device.resolveScene(*picture);
     return picture;
 }
 

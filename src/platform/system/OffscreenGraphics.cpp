@@ -26,9 +26,10 @@ public:
         display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         require(eglInitialize(display_, nullptr, nullptr));
 
+        // The smallest comes first: eight bits a channel, as in a window. Asking for channels would put the deepest first.
         // clang-format off
         constexpr EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                     EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+                                     EGL_BUFFER_SIZE, 24, EGL_NONE};
         // clang-format on
         EGLint count = 0;
         require(eglChooseConfig(display_, wanted, &config_, 1, &count) && count == 1);

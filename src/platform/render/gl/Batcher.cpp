@@ -15,6 +15,10 @@ constexpr std::size_t vertexBuffer = 0;
 constexpr std::size_t indexBuffer = 1;
 constexpr std::size_t firstChannelBuffer = 2;
 
+/// A software renderer only begins to fill pixels when it is told to. Told this often, it does so on its own threads
+/// while the rest of the frame is being prepared.
+constexpr int trianglesToStart = 1000;
+
 void enableIf(bool wanted, GLenum capability) {
     wanted ? glEnable(capability) : glDisable(capability);
 }
@@ -25,18 +29,17 @@ void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, st
     glEnableVertexAttribArray(attribute);
 }
 
-template <class T>
-void send(GLenum kind, GLuint buffer, const std::vector<T>& items) {
+void send(GLenum kind, GLuint buffer, const auto& items) {
     glBindBuffer(kind, buffer);
-    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), GL_STREAM_DRAW);
 }
 
 void setBlend(Blend blend) {
     enableIf(blend != Blend::Opaque, GL_BLEND);
     if (blend == Blend::Screen)
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
     else
-        glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void setDepth(DepthUse use) {
@@ -118,7 +121,7 @@ void Batcher::setClip(std::optional<Rect> clip) {
 Color Batcher::prepare(const Paint& paint) {
     const Material& material = paint.material ? *paint.material : plain_;
     const Texture* texture = paint.texture ? paint.texture : material.texture().get();
-    const Program& program = device_.program(material.shader, shaderPass_, texture != nullptr);
+    const Program& program = device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque});
     const State wanted{&program,       program.inputs().empty() ? nullptr : &material,
                        texture,        material.blend,
                        material.cullsBackFaces, depthUse_};
@@ -198,19 +201,39 @@ void Batcher::applyState(const Mat4& model) const {
         device_.bindTexture(*state_.texture, 0);
     if (state_.inputs)
         feed(*state_.program, *state_.inputs, device_);
-    setBlend(state_.blend);
     setDepth(state_.depthUse);
     enableIf(state_.cullsBackFaces, GL_CULL_FACE);
 }
 
-void Batcher::flush(const Mat4& model) {
-    if (!indices_.empty()) {
-        applyState(model);
-        send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices_);
-        send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices_);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   std::span<const Sieve::Run> runs) {
+    send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
+    send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
+    for (const auto& [first, count, opaque] : runs) {
+        setBlend(opaque ? Blend::Opaque : state_.blend);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++statistics_.drawCalls;
-        statistics_.triangles += static_cast<int>(indices_.size() / 3);
+    }
+
+    const int triangles = static_cast<int>(indices.size() / 3);
+    statistics_.triangles += triangles;
+    trianglesNotStarted_ += triangles;
+    if (trianglesNotStarted_ >= trianglesToStart) {
+        glFlush();
+        trianglesNotStarted_ = 0;
+    }
+}
+
+void Batcher::flush(const Mat4& model) {
+    if (!indices_.empty() && state_.program->movesVertices()) {
+        applyState(model);
+        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}});
+    } else if (!indices_.empty()) {
+        sieve_.setView(viewProjection_ * model, device_.targetSize());
+        sieve_.sift(vertices_, indices_, state_.blend == Blend::Alpha && state_.program->keepsAlpha());
+        applyState(model);
+        draw(sieve_.vertices(), sieve_.indices(), sieve_.runs());
     }
     vertices_.clear();
     indices_.clear();

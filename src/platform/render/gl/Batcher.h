@@ -3,6 +3,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/Device.h"
+#include "platform/render/gl/Sieve.h"
 
 namespace tq::gl {
 
@@ -50,6 +51,8 @@ private:
     void appendMesh(const Mesh& mesh, const Mat4& transform, Color tint);
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
     void applyState(const Mat4& model) const;
+    void draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+              std::span<const Sieve::Run> runs);
     void flush(const Mat4& model = Mat4(1));
 
     Device& device_ = device();
@@ -62,6 +65,8 @@ private:
     State state_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    Sieve sieve_;
+    int trianglesNotStarted_ = 0;
     DrawStatistics statistics_;
 
     GLuint layout_ = 0;

@@ -17,10 +17,15 @@ bool isAlphaOnly(const Texture& texture) {
 }
 
 void allocate(const Texture& texture) {
-    const bool alphaOnly = isAlphaOnly(texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.size().x, texture.size().y, 0,
-                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (alphaOnly) {
+    const auto store = [size = texture.size()](GLint format, GLenum channels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, nullptr);
+    };
+    if (dynamic_cast<const RenderTexture*>(&texture)) {
+        store(pictureFormat, GL_RGB);
+    } else if (!isAlphaOnly(texture)) {
+        store(GL_RGBA8, GL_RGBA);
+    } else {
+        store(GL_R8, GL_RED);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
@@ -61,10 +66,10 @@ Device::Device() {
 #endif
 }
 
-const Program& Device::program(const std::string& shader, int pass, bool textured) {
-    if (const auto known = programs_.find(std::tie(shader, pass, textured)); known != programs_.end())
+const Program& Device::program(const std::string& shader, Variant variant) {
+    if (const auto known = programs_.find(std::tie(shader, variant)); known != programs_.end())
         return known->second;
-    return programs_.try_emplace({shader, pass, textured}, shader, pass, textured).first->second;
+    return programs_.try_emplace({shader, variant}, shader, variant).first->second;
 }
 
 TextureObject& Device::objectOf(const Texture& texture) {
@@ -122,17 +127,27 @@ GLuint Device::framebufferOf(const RenderTexture& target) {
 
 void Device::bindTarget(const RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
-    glViewport(0, 0, sizeOf(target).x, sizeOf(target).y);
+    targetSize_ = sizeOf(target);
+    glViewport(0, 0, targetSize_.x, targetSize_.y);
 }
 
-void Device::bindSceneBuffer(IVec2 size, int samples) {
+void Device::bindSceneBuffer(IVec2 size, int samples, bool withDepth) {
     if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples))
         sceneBuffer_.emplace(size, samples);
-    sceneBuffer_->bind();
+    sceneBuffer_->bind(withDepth);
+    targetSize_ = size;
 }
 
 void Device::resolveScene(const RenderTexture& target) {
     sceneBuffer_.value().resolveInto(framebufferOf(target));
+}
+
+bool Device::resolveSceneIntoWindow() {
+    if (windowTakesResolve_) {
+        sceneBuffer_.value().resolveInto(0);
+        windowTakesResolve_ = glGetError() == GL_NO_ERROR;
+    }
+    return windowTakesResolve_;
 }
 
 void Device::copy(const RenderTexture& source, const RenderTexture* target) {

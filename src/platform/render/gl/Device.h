@@ -28,7 +28,7 @@ public:
     Device();
 
     /// Compiles it at the first call.
-    const Program& program(const std::string& shader, int pass, bool textured);
+    const Program& program(const std::string& shader, Variant variant);
 
     /// Sends whatever of it has changed.
     void bindTexture(const Texture& texture, int unit);
@@ -38,14 +38,19 @@ public:
     void bindTarget(const RenderTexture* target);
 
     /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`.
-    void bindSceneBuffer(IVec2 size, int samples);
+    void bindSceneBuffer(IVec2 size, int samples, bool withDepth);
     void resolveScene(const RenderTexture& target);
+
+    /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.
+    bool resolveSceneIntoWindow();
 
     /// Stretches it where the sizes differ. On a software renderer this takes half as long as drawing it.
     void copy(const RenderTexture& source, const RenderTexture* target);
 
-    /// The bound target's.
+    // These are about the bound target.
+    IVec2 targetSize() const { return targetSize_; }
     void clear(Color color, bool depthToo);
+
     Bitmap readPixels(const RenderTexture* target);
 
 private:
@@ -53,9 +58,11 @@ private:
     GLuint framebufferOf(const RenderTexture& target);
     static void upload(const Texture& texture);
 
-    std::map<std::tuple<std::string, int, bool>, Program, std::less<>> programs_;
+    std::map<std::tuple<std::string, Variant>, Program, std::less<>> programs_;
     std::list<TextureObject> textures_;
     std::optional<SceneBuffer> sceneBuffer_;
+    IVec2 targetSize_;
+    bool windowTakesResolve_ = true;
 };
 
 inline Device& device() {

@@ -43,9 +43,10 @@ std::string sourceOf(std::string_view shader) {
     return text;
 }
 
-GLuint link(std::string_view shader, int pass, bool textured) {
-    const std::string body = fmt::format("#define PASS {}\n#define TEXTURED {:d}\n{}\n#line 1\n{}", pass, textured,
-                                         sourceOf("common"), sourceOf(shader));
+GLuint link(std::string_view shader, const std::string& source, Variant variant) {
+    const std::string body =
+        fmt::format("#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n{}\n#line 1\n{}", variant.pass,
+                    variant.textured, variant.blended, sourceOf("common"), source);
     const GLuint program = glCreateProgram();
     const std::string complaints =
         attachStage(program, GL_VERTEX_SHADER, body) + attachStage(program, GL_FRAGMENT_SHADER, body);
@@ -65,8 +66,11 @@ GLuint link(std::string_view shader, int pass, bool textured) {
 
 }  // namespace
 
-Program::Program(std::string_view shader, int pass, bool textured)
-    : id_(link(shader, pass, textured)), viewProjection_(glGetUniformLocation(id_, "viewProjection")),
+Program::Program(std::string_view shader, Variant variant) : Program(shader, sourceOf(shader), variant) {}
+
+Program::Program(std::string_view shader, const std::string& source, Variant variant)
+    : id_(link(shader, source, variant)), movesVertices_(source.find("#define MOVES_VERTICES") != std::string::npos),
+      keepsAlpha_(!variant.textured && source.find("#define KEEPS_ALPHA") != std::string::npos), viewProjection_(glGetUniformLocation(id_, "viewProjection")),
       model_(glGetUniformLocation(id_, "model")), texelSize_(glGetUniformLocation(id_, "texelSize")),
       time_(glGetUniformLocation(id_, "time")) {
     findInputs();

@@ -10,6 +10,15 @@
 
 namespace tq::gl {
 
+/// One of the ways in which a shader's file is compiled.
+struct Variant {
+    int pass = 0;
+    bool textured = false;
+    bool blended = false;  ///< Its result's colour is multiplied by its alpha.
+
+    auto operator<=>(const Variant&) const = default;
+};
+
 /// One variant of "shaders/NAME.glsl", compiled and linked.
 class Program {
 public:
@@ -21,7 +30,7 @@ public:
     };
 
     /// Throws with the compiler's message.
-    Program(std::string_view shader, int pass, bool textured);
+    Program(std::string_view shader, Variant variant);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -31,10 +40,17 @@ public:
 
     const std::vector<Input>& inputs() const { return inputs_; }
 
+    // What the shader says of itself; see common.glsl.
+    bool movesVertices() const { return movesVertices_; }
+    bool keepsAlpha() const { return keepsAlpha_; }
+
 private:
+    Program(std::string_view shader, const std::string& source, Variant variant);
     void findInputs();
 
     GLuint id_;
+    bool movesVertices_;
+    bool keepsAlpha_;
     GLint viewProjection_ = -1;
     GLint model_ = -1;
     GLint texelSize_ = -1;

@@ -3,28 +3,32 @@
 namespace tq::gl {
 
 SceneBuffer::SceneBuffer(IVec2 size, int samples) : size_(size), samples_(samples) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(2, storage_.data());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-
-    const auto attach = [&](GLuint storage, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-    };
-    attach(storage_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(storage_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    color_ = attach(pictureFormat, GL_COLOR_ATTACHMENT0);
 }
 
 SceneBuffer::~SceneBuffer() {
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(2, storage_.data());
+    glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
 }
 
-void SceneBuffer::bind() const {
+GLuint SceneBuffer::attach(GLenum format, GLenum attachment) const {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    return storage;
+}
+
+void SceneBuffer::bind(bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (withDepth && depth_ == 0)
+        depth_ = attach(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     glViewport(0, 0, size_.x, size_.y);
 }
 

@@ -4,9 +4,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <array>
-
 namespace tq::gl {
+
+/// Of all that is drawn into. Like a window's, it has no alpha.
+constexpr GLenum pictureFormat = GL_RGB8;
 
 /// Colour and depth, perhaps multisampled, for a camera to draw into before its picture goes to a texture.
 class SceneBuffer {
@@ -18,16 +19,21 @@ public:
     SceneBuffer& operator=(const SceneBuffer&) = delete;
 
     bool fits(IVec2 size, int samples) const { return size == size_ && samples == samples_; }
-    void bind() const;
+
+    /// Depth takes as much memory as colour, so it is only there from the first time that it is asked for.
+    void bind(bool withDepth);
 
     /// Into a framebuffer of the same size and format, which the window's may not be.
     void resolveInto(GLuint framebuffer) const;
 
 private:
+    GLuint attach(GLenum format, GLenum attachment) const;
+
     IVec2 size_;
     int samples_;
     GLuint framebuffer_ = 0;
-    std::array<GLuint, 2> storage_{};
+    GLuint color_ = 0;
+    GLuint depth_ = 0;
 };
 
 }  // namespace tq::gl
