@@ -46,12 +46,13 @@ float dither() {
     return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
 }
 
-// A software renderer blends much faster when the colour arrives multiplied by its alpha.
+// A software renderer blends much faster when the colour arrives multiplied by its alpha. The `min` also keeps Mesa
+// from its 8-bit shortcut for rectangles, which multiplies by the wrong channel.
 #if BLENDED
 void shade();
 void main() {
     shade();
-    result.rgb *= result.a;
+    result.rgb *= min(result.a, 1.0);
 }
 #define main shade
 #endif
