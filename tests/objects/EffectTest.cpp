@@ -40,6 +40,23 @@ TEST_F(Effects, AGravityLineFollowsItsCurveAndFadesFromWhereItIs) {
     EXPECT_FALSE(line.enabled() || script.FadeInOutCoroutineIsRunning());
 }
 
+TEST_F(Effects, ALineIsStrungThroughItsObjectsAndOutlivesOne) {
+    build(R"(<object name="A" position="1 2"/> <object name="B"/>
+             <object name="Rope"><LineRenderer/><LineRendererScript objects="A B"/></object>)");
+    runSteps(1);
+    named("A").destroy();
+    named("B").setPosition(Vec2(5, 0));
+    runSteps(2);
+    EXPECT_THAT(the<LineRenderer>("Rope").points, testing::ElementsAre(IsAt(1, 2), IsAt(5, 0)));
+}
+
+TEST_F(Effects, ACurveAnswersInTheWorld) {
+    const SceneObject& frame = spawn(R"(<object position="10 0" rotation="90" scale="2"/>)");
+    const BezierCurve curve;
+    EXPECT_THAT(curve.GetPoint(frame, 0.5f), IsAt(10, 5));
+    EXPECT_THAT(curve.GetVelocity(frame, 0.5f), IsAt(0, 6));
+}
+
 TEST(NoiseBall, EachCornerKnowsTheOtherTwoOfItsTriangle) {
     const Mesh ball = NoiseBallMesh::GenerateMesh(1);
     ASSERT_EQ(ball.vertexCount(), 240U);

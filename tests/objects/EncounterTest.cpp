@@ -6,6 +6,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tq {
 namespace {
@@ -134,6 +135,28 @@ TEST_F(Encounters, ADragonSplitsIntoPiecesThatPullByTheirLengths) {
     fire("Cut");
     runSeconds(0.1);
     EXPECT_THAT(pulls(), testing::ElementsAre(200, 0, 300, 0, 0));
+}
+
+TEST_F(Encounters, ADragonTakesItsPartsFromItsListsWhereItHasAny) {
+    loadGround(R"(<object name="Dragon" template="kit/dragon" position="-60 60" segments="4">
+                    <DragonEnemyScript RB2DArray="Segment0 Segment1 Segment2" FixedJoint2DArray="Segment1 Segment2"
+                                       FollowRocketScriptArray="Segment0 Segment1 Segment2" ForcePerEachDragonSegment="10"/>
+                  </object>)");
+    named("Segment1").get<FixedJoint>().destroy();
+    runSeconds(0.1);
+    EXPECT_EQ(named("Segment0").get<FollowRocketScript>().currentForce, 10);
+    EXPECT_EQ(named("Segment1").get<FollowRocketScript>().currentForce, 20);
+}
+
+TEST_F(Encounters, OnlyTheFirstChaptersCannonballsDarkenWithItsPlatforms) {
+    ASSERT_TRUE(game().PlatformAmbientImitationMaterial);
+    for (const int pack : {1, 2}) {
+        loadGround(R"(<object template="kit/cannon" position="25 1" phase="1"/>)");
+        game().currentLevelPackId = pack;
+        runSeconds(0.2);
+        EXPECT_EQ(named("Cannonball").get<SpriteRenderer>().material == game().PlatformAmbientImitationMaterial,
+                  pack == 1);
+    }
 }
 
 TEST_F(Encounters, AMoverIsDrivenByItsMode) {

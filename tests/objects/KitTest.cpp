@@ -1,4 +1,5 @@
 #include "objects/ObjectTest.h"
+#include "objects/triggers/Destroyers.h"
 #include "platform/physics/RigidBody.h"
 
 namespace tq {
@@ -104,6 +105,35 @@ TEST_F(MovingKit, ACannonKeepsItsBeatAndItsShellBreaksABarrier) {
     EXPECT_THAT(shells[0]->simulatedPosition() - shells[3]->simulatedPosition(), IsAt(30, 0));
     play(1.5f);
     EXPECT_FALSE(block);
+}
+
+TEST_F(MovingKit, NoShotPassesAThinWall) {
+    constexpr int lanes = 16;
+    for (const char* wall : {
+             R"(<BoxCollider size="0.05 60"/>)",
+             R"(<EdgeCollider points="0 -30, 0 0, 0 30"/>)",
+             R"(<RigidBody type="Kinematic" velocity="-15 0"/><BoxCollider size="0.05 60"/>)",
+             R"(<RigidBody mass="20" gravityScale="0"/><BoxCollider size="0.05 60"/>)",
+         }) {
+        for (const char* shot : {"ball", "dart", "lob", "shell", "stone"}) {
+            for (const float speed : {35.f, 95.f}) {
+                // Each lane meets its wall at another point of a step, and the last few at a slant.
+                build(fmt::format(R"xml(<repeat count="{}">
+                    <object position="0 $(i * 100)">
+                      <object template="kit/shots/{}" rotation="-90"><RigidBody velocity="{} 0"/></object>
+                      <object position="$(8 + i * 0.17) 0" rotation="$(max(0, i - 11) * 15)">{}</object>
+                    </object>
+                  </repeat>)xml",
+                                  lanes, shot, speed, wall));
+                const auto flying = [] { return std::ssize(scene().findAll<DestroyOnCollisionEnterScript>()); };
+                ASSERT_EQ(flying(), lanes);
+                play(0.4f);
+                EXPECT_EQ(flying(), 0) << shot << " at " << speed << " against " << wall;
+                named("Level").destroy();
+                runSteps(1);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ TEST_F(Zones, AComponentSwitcherSparesBodiesAndRenderersAndStillListensWhenOff) 
     EXPECT_TRUE(the<ParticleSystem>("Thing").isStopped());
 }
 
+TEST_F(Zones, AThingThatIsSwitchedAwayGoesInAPuff) {
+    build(R"(<object name="Thing">
+               <SpriteRenderer/><ParticleSystem playOnAwake="false" looping="false"><burst count="7"/></ParticleSystem>
+               <SetComponentsActiveOnTriggerScript DeactivateTriggerList="Off" ActivateRenderers="true"
+                                                   PlayParticleSystem="true"/>
+             </object>)");
+    fire("Off");
+    runSteps(2);
+    EXPECT_FALSE(the<SpriteRenderer>("Thing").enabled());
+    EXPECT_TRUE(the<ParticleSystem>("Thing").enabled());
+    EXPECT_EQ(the<ParticleSystem>("Thing").particleCount(), 7);
+}
+
 TEST_F(Zones, DestroyersActOnceAndARemovedSubscriberIsNotCalled) {
     build(R"(<object name="Link">
                <RigidBody/><HingeJoint/><HingeJoint/>

@@ -20,6 +20,7 @@ public:
 
     /// Replaces the running fade.
     void fade(bool in);
+    Routine FadeInOutCoroutine(bool activate);
     bool FadeInOutCoroutineIsRunning() const { return fade_.running(); }
     bool isShown() const;
 
@@ -28,7 +29,6 @@ public:
 private:
     void awake() override;
     void update() override;
-    Routine FadeInOutCoroutine(bool activate);
 
     Ref<LineRenderer> line_;
     float fullIntensity_ = 0;

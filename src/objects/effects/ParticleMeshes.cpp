@@ -44,9 +44,11 @@ Color LandingParticleColorizeCube3D::colorOfVertex(std::size_t index) const {
 }
 
 void LandingParticleColorizeCube3D::start() {
+    if (!cubeMesh)
+        cubeMesh = tq::cubeMesh();
     Mesh cube;
-    cube.positions = cubeMesh()->positions;
-    cube.indices = cubeMesh()->indices;
+    cube.positions = cubeMesh->positions;
+    cube.indices = cubeMesh->indices;
     for (std::size_t i = 0; i < cube.positions.size(); ++i) {
         const Color color = colorOfVertex(i);
         cube.channels[0].emplace_back(color.r, color.g, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 
 namespace tq {
@@ -23,6 +24,7 @@ private:
 /// Makes the particles of its object cubes with a colour on each face.
 class LandingParticleColorizeCube3D : public Component {
 public:
+    MeshPtr cubeMesh;  ///< With its vertices in the order of the built-in cube, which is taken when this is unset.
     Color frontColor, backColor, leftColor, rightColor, topColor, bottomColor;
 
     void fields(Fields& f) override;

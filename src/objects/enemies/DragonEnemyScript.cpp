@@ -10,22 +10,33 @@ namespace tq {
 REGISTER_COMPONENT(DragonEnemyScript);
 
 void DragonEnemyScript::fields(Fields& f) {
-    FIELDS(f, RB2DArray, ForcePerEachDragonSegment, RotateSpeed);
+    FIELDS(f, RB2DArray, FixedJoint2DArray, FollowRocketScriptArray, ForcePerEachDragonSegment, RotateSpeed);
+}
+
+void DragonEnemyScript::findSegments() {
+    if (RB2DArray.empty())
+        for (RigidBody* segment : object().findAllInChildren<RigidBody>())
+            RB2DArray.emplace_back(segment);
+    if (FollowRocketScriptArray.empty())
+        for (const auto& segment : RB2DArray)
+            FollowRocketScriptArray.emplace_back(segment->object().get<FollowRocketScript>());
+    if (FixedJoint2DArray.empty())
+        for (std::size_t i = 1; i < RB2DArray.size(); ++i)
+            FixedJoint2DArray.emplace_back(RB2DArray[i]->object().get<FixedJoint>());
+    if (FixedJoint2DArray.size() < RB2DArray.size())
+        FixedJoint2DArray.emplace(FixedJoint2DArray.begin());
 }
 
 // Here rather than in `start`, so that every mover draws its values from the ones set here.
 void DragonEnemyScript::awake() {
-    if (RB2DArray.empty())
-        for (RigidBody* segment : object().findAllInChildren<RigidBody>())
-            RB2DArray.emplace_back(segment);
-    if (RB2DArray.empty())
-        fail("a dragon needs segments");
+    findSegments();
+    const std::size_t length = RB2DArray.size();
+    if (length == 0 || FollowRocketScriptArray.size() != length || FixedJoint2DArray.size() != length)
+        fail("a dragon needs segments, each with a mover and, behind the head, a joint");
 
-    for (const auto& segment : RB2DArray) {
-        FollowRocketScriptArray.emplace_back(segment->object().get<FollowRocketScript>())->RotateSpeed = RotateSpeed;
-        FixedJoint2DArray.emplace_back(FixedJoint2DArray.empty() ? nullptr : &segment->object().get<FixedJoint>());
-    }
-    FollowRocketScriptArray.front()->Force = ForcePerEachDragonSegment * static_cast<float>(RB2DArray.size());
+    for (const auto& mover : FollowRocketScriptArray)
+        mover->RotateSpeed = RotateSpeed;
+    FollowRocketScriptArray.front()->Force = ForcePerEachDragonSegment * static_cast<float>(length);
     activeJoints_ = countJoints();
 }
 

@@ -14,8 +14,9 @@ class RigidBody;
 /// Each segment has a mover, enabled only on the head, and all but the head a fixed joint to the segment before.
 class DragonEnemyScript : public Component {
 public:
-    std::vector<Ref<RigidBody>> RB2DArray;           ///< Head first; all the bodies below this object when left empty.
-    std::vector<Ref<FixedJoint>> FixedJoint2DArray;  ///< These two are found on the segments.
+    // Head first. A list that is left empty is found below this object.
+    std::vector<Ref<RigidBody>> RB2DArray;
+    std::vector<Ref<FixedJoint>> FixedJoint2DArray;  ///< The head's entry is empty, and may be left out.
     std::vector<Ref<FollowRocketScript>> FollowRocketScriptArray;
     float ForcePerEachDragonSegment = 100;
     float RotateSpeed = 1.5f;
@@ -27,6 +28,7 @@ public:
 private:
     void awake() override;
     void update() override;
+    void findSegments();
     std::ptrdiff_t countJoints() const;
 
     std::ptrdiff_t activeJoints_ = 0;

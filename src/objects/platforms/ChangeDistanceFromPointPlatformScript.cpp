@@ -35,21 +35,30 @@ void ChangeDistanceFromPointPlatformScript::CalculateSpeedFromTime() {
 }
 
 Vec2 ChangeDistanceFromPointPlatformScript::placeFor(const SceneObject& waypoint) const {
+    if (!Pivot)
+        return controller().pivotPoint();
     const Vec2 centre = Pivot->position2D();
     return centre + normalized(controller().pivotPoint() - centre) * glm::distance(waypoint.position2D(), centre);
+}
+
+float ChangeDistanceFromPointPlatformScript::gapToTarget(Vec2 from) const {
+    return glm::distance(objectToMove()->position2D(), Pivot->position2D()) - glm::length(from - Pivot->position2D());
+}
+
+Vec2 ChangeDistanceFromPointPlatformScript::CalculateDirectionVector(Vec2 from) const {
+    return Pivot && objectToMove() ? normalized(from - Pivot->position2D()) * signOf(gapToTarget(from)) : Vec2(0);
 }
 
 void ChangeDistanceFromPointPlatformScript::Move(float deltaTime) {
     for (int passed = 0; passed < mostWaypointsInAStep && !finished && Pivot && objectToMove(); ++passed) {
         const float stride = advance(deltaTime);
         const Vec2 from = controller().pivotPoint();
-        const Vec2 outward = from - Pivot->position2D();
-        const float gap = glm::distance(objectToMove()->position2D(), Pivot->position2D()) - glm::length(outward);
-        controller().movePivotTo(from + normalized(outward) * signOf(gap) * std::min(stride, std::abs(gap)));
-        if (stride <= std::abs(gap))
+        const float gap = std::abs(gapToTarget(from));
+        controller().movePivotTo(from + CalculateDirectionVector(from) * std::min(stride, gap));
+        if (stride <= gap)
             return;
         setNextStepIndex();
-        deltaTime = (stride - std::abs(gap)) / currentSpeed;
+        deltaTime = (stride - gap) / currentSpeed;
     }
 }
 

@@ -15,11 +15,17 @@ public:
     void CalculateSpeedFromTime();
     void Move(float deltaTime) override;
 
+    /// The unit vector along the ray, inwards or outwards, that leads to the distance being approached.
+    Vec2 CalculateDirectionVector(Vec2 from) const;
+
     void fields(Fields& f) override;
 
 private:
     void prepare() override;
     Vec2 placeFor(const SceneObject& waypoint) const override;
+
+    /// How much further from `Pivot` the waypoint being approached lies than `from`.
+    float gapToTarget(Vec2 from) const;
 };
 
 }  // namespace tq

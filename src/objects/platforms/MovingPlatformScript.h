@@ -10,9 +10,11 @@ public:
     MotionKind kind() const override { return MotionKind::Moving; }
     void Move(float deltaTime) override;
 
+    /// The unit vector to the waypoint being approached; zero on it.
+    Vec2 CalculateDirectionVector(Vec2 from) const;
+
 private:
     Vec2 placeFor(const SceneObject& waypoint) const override { return waypoint.position2D(); }
-    Vec2 CalculateDirectionVector(Vec2 from) const;
 };
 
 }  // namespace tq

@@ -21,7 +21,7 @@ void PlatformController::awake() {
     waitForTrigger = !triggerObjectScriptList.empty();
     subscribe(
         *this, [this] { Trigger(); }, triggerObjectScriptList);
-    takePose();
+    setCurrentPositionAndAngleAtStart();
 
     for (std::size_t kind = 0; kind < kindCount; ++kind)
         if (!scripts_[kind].empty() && activeIndex(kind) >= std::ssize(scripts_[kind]))
@@ -69,6 +69,11 @@ void PlatformController::takePose() {
     if (!angleChanged_)
         currentAngleZ_ = object().angle();
     calculateDeltaPivot();
+}
+
+void PlatformController::setCurrentPositionAndAngleAtStart() {
+    if (!std::exchange(hasStartPose_, true))
+        takePose();
 }
 
 void PlatformController::calculateDeltaPivot() {

@@ -31,13 +31,24 @@ public:
     void Trigger() { waitForTrigger = false; }
     void PhysicsUpdate(float deltaTime);
 
-    /// Makes `script` the one of its kind that is stepped.
+    /// Makes `script` the one of its kind that is stepped. A script of another platform changes nothing.
     void changeActiveIndex(const MotionScript& script);
+    void changeRotatingScriptActiveIndex(const MotionScript& script) { changeActiveIndex(script); }
+    void changeMovingScriptActiveIndex(const MotionScript& script) { changeActiveIndex(script); }
+    void changeMoveRotateScriptActiveIndex(const MotionScript& script) { changeActiveIndex(script); }
+    void changeChangeDistanceFromPointScriptActiveIndex(const MotionScript& script) { changeActiveIndex(script); }
+    void changeSizeChangeScriptActiveIndex(const MotionScript& script) { changeActiveIndex(script); }
 
     // The pose, for the motion scripts.
 
     /// Reads the pose from the object, except what a script has changed since the last step.
     void takePose();
+
+    /// The first `takePose`; later calls do nothing.
+    void setCurrentPositionAndAngleAtStart();
+
+    /// Due after any change of the angle, the scale or `pivot`.
+    void calculateDeltaPivot();
 
     Vec2 pivotPoint() const { return Vec2(currentPosition_) + deltaPivotVector_; }
     void movePivotTo(Vec2 point);
@@ -57,7 +68,6 @@ private:
     void awake() override;
     void fixedUpdate() override;
     int& activeIndex(std::size_t kind);
-    void calculateDeltaPivot();
     void moveToPose();
 
     std::array<std::vector<Ref<MotionScript>>, kindCount> scripts_;
@@ -65,6 +75,7 @@ private:
     Vec3 currentPosition_;
     float currentAngleZ_ = 0;
     Vec2 deltaPivotVector_;  ///< From the position to the pivot point, in the world.
+    bool hasStartPose_ = false;
     bool positionChanged_ = false;
     bool angleChanged_ = false;
 };

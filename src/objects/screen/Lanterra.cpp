@@ -23,7 +23,8 @@ T& findOrAdd(SceneObject& object) {
 REGISTER_COMPONENT(Lanterra);
 
 void Lanterra::fields(Fields& f) {
-    FIELDS(f, mainCamera, lightLayer, rtFormat, rtFilterMode, rtSizeMultiplier, updateTextureNotMoreOftenThan);
+    FIELDS(f, mainCamera, lightLayer, rtFormat, rtTextureDepth, rtFilterMode, rtSizeMultiplier,
+           updateTextureNotMoreOftenThan);
     if (rtSizeMultiplier < 0 || rtSizeMultiplier > largestMultiplier)
         fail("rtSizeMultiplier must be from 0 to {}", largestMultiplier);
 }

@@ -22,6 +22,9 @@ enum class LanterraRenderTextureFormat {
     ARGBFloat = 11
 };
 
+/// The least depth buffer that is asked for. Every value is met: a camera takes one by itself when it sees a solid.
+enum class RenderTextureDepth { None = 0, _16Bit = 16, _24Bit = 24 };
+
 /// The light camera, on a child of the main one. It draws the light layers into the texture by which
 /// `LanterraImageEffect` multiplies the scene.
 class Lanterra : public Component {
@@ -29,8 +32,9 @@ public:
     Ref<Camera> mainCamera;  ///< The scene's main camera when unset.
     LayerMask lightLayer;
     LanterraRenderTextureFormat rtFormat = LanterraRenderTextureFormat::Default;
+    RenderTextureDepth rtTextureDepth = RenderTextureDepth::None;
     FilterMode rtFilterMode = FilterMode::Bilinear;
-    float rtSizeMultiplier = 1;                   ///< Of the main camera's pixel size.
+    float rtSizeMultiplier = 1;                  ///< Of the main camera's pixel size.
     float updateTextureNotMoreOftenThan = 0.5f;  ///< Real seconds.
 
     /// The first call makes the camera on this object a twin of the main one that sees only the lights.

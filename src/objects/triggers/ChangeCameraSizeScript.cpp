@@ -24,18 +24,24 @@ void ChangeCameraSizeScript::TriggerEvent::fields(Fields& f) {
            CameraSize, TimeToChangeCameraSize);
 }
 
+void ChangeCameraSizeScript::TriggerEvent::Init(ChangeCameraSizeScript& owner) {
+    changeCameraSizeScript = owner;
+    const auto trigger = [this] { Trigger(); };
+    subscribe(owner, trigger, triggerObjectScriptList, triggerContinuousEnterObjectScriptList,
+              triggerContinuousExitObjectScriptList);
+}
+
+void ChangeCameraSizeScript::TriggerEvent::Trigger() const {
+    changeCameraSizeScript->ChangeCameraSize(CameraSize, TimeToChangeCameraSize);
+}
+
 void ChangeCameraSizeScript::fields(Fields& f) {
     FIELDS(f, triggerEventList);
 }
 
 void ChangeCameraSizeScript::awake() {
-    for (const TriggerEvent& event : triggerEventList) {
-        const auto change = [this, size = event.CameraSize, time = event.TimeToChangeCameraSize] {
-            ChangeCameraSize(size, time);
-        };
-        subscribe(*this, change, event.triggerObjectScriptList, event.triggerContinuousEnterObjectScriptList,
-                  event.triggerContinuousExitObjectScriptList);
-    }
+    for (TriggerEvent& event : triggerEventList)
+        event.Init(*this);
 }
 
 void ChangeCameraSizeScript::ChangeCameraSize(float cameraSize, float timeToChange) {

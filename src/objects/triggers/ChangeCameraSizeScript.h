@@ -13,7 +13,11 @@ public:
         ContinuousZones triggerContinuousExitObjectScriptList;
         float CameraSize = 0;
         float TimeToChangeCameraSize = 0;
+        Ref<ChangeCameraSizeScript> changeCameraSizeScript;
 
+        /// Begins to listen. The entry must stay where it is from then on.
+        void Init(ChangeCameraSizeScript& owner);
+        void Trigger() const;
         void fields(Fields& f);
     };
 

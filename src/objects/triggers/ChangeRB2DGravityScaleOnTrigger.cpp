@@ -11,19 +11,25 @@ void ChangeRB2DGravityScaleOnTrigger::TriggerEvent::fields(Fields& f) {
     FIELDS(f, TriggerList, TriggerContinuousEnterObjectScriptList, TriggerContinuousExitObjectScriptList, GravityScale);
 }
 
+void ChangeRB2DGravityScaleOnTrigger::TriggerEvent::Init(ChangeRB2DGravityScaleOnTrigger& owner) {
+    changeRB2DGravityScaleOnTrigger = owner;
+    const auto trigger = [this] { Trigger(); };
+    subscribe(owner, trigger, TriggerList, TriggerContinuousEnterObjectScriptList,
+              TriggerContinuousExitObjectScriptList);
+}
+
+void ChangeRB2DGravityScaleOnTrigger::TriggerEvent::Trigger() const {
+    if (const auto& body = changeRB2DGravityScaleOnTrigger->rb2D)
+        body->gravityScale = GravityScale;
+}
+
 void ChangeRB2DGravityScaleOnTrigger::fields(Fields& f) {
     FIELDS(f, rb2D, triggerEventList);
 }
 
 void ChangeRB2DGravityScaleOnTrigger::awake() {
-    for (const TriggerEvent& event : triggerEventList) {
-        const auto change = [this, scale = event.GravityScale] {
-            if (rb2D)
-                rb2D->gravityScale = scale;
-        };
-        subscribe(*this, change, event.TriggerList, event.TriggerContinuousEnterObjectScriptList,
-                  event.TriggerContinuousExitObjectScriptList);
-    }
+    for (TriggerEvent& event : triggerEventList)
+        event.Init(*this);
 }
 
 }  // namespace tq

@@ -14,7 +14,11 @@ public:
         ContinuousZones TriggerContinuousEnterObjectScriptList;
         ContinuousZones TriggerContinuousExitObjectScriptList;
         float GravityScale = 0;
+        Ref<ChangeRB2DGravityScaleOnTrigger> changeRB2DGravityScaleOnTrigger;
 
+        /// Begins to listen. The entry must stay where it is from then on.
+        void Init(ChangeRB2DGravityScaleOnTrigger& owner);
+        void Trigger() const;
         void fields(Fields& f);
     };
 

@@ -34,7 +34,8 @@ void SetComponentsActiveOnTriggerScript::act(bool on) {
     switchComponents(object(), on);
     if (ActivateRenderers)
         for (Renderer* renderer : object().findAll<Renderer>())
-            renderer->setEnabled(on);
+            if (!dynamic_cast<ParticleSystem*>(renderer))
+                renderer->setEnabled(on);
     if (PlayParticleSystem)
         object().get<ParticleSystem>().play();
 }
