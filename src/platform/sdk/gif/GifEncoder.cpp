@@ -5,6 +5,8 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace tq {
