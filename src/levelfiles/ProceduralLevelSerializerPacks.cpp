@@ -53,6 +53,7 @@ bool ProceduralLevelSerializer::TryImportLevelPackFromXmlText(std::string_view t
             requireImportable(level);
             const auto stamped = getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", count + 1)));
             const auto named = freeFileNamed(XElementExtension::Value(level.child("Name")));
+            std::filesystem::create_directories(files::dataFolder());
             files::write(named ? *named : FileNameUtility::MakeUnique(stamped), XElementExtension::ToString(level));
             ++count;
         } catch (const std::exception& error) {

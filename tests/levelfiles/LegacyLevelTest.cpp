@@ -1,7 +1,9 @@
 #include "core/L.h"
 #include "core/hud/Toast.h"
+#include "levelfiles/legacy/ProceduralLevelSerializerLegacy.h"
 #include "support/EditorLevelTest.h"
 #include "support/ExpectedError.h"
+#include "terrain/voxel/Voxel.h"
 
 namespace tq {
 namespace {
@@ -26,14 +28,35 @@ TEST_F(LegacyLevelTest, BothVersionsAndCellFormsLoadAsFilesAndAsText) {
         ASSERT_EQ(level.levelEditorObjectsList.size(), version == 1 ? 4U : 2U);
     }
     using enum FollowRocketScript::MoveMode;
-    const auto settingsOf = [](int i) { return dynamic_cast<RocketGeneratorSettings&>(*map().levelEditorObjectsList[i]); };
+    const auto settingsOf = [](int i) {
+        return dynamic_cast<RocketGeneratorSettings&>(*map().levelEditorObjectsList[i]);
+    };
     EXPECT_EQ(settingsOf(0), (RocketGeneratorSettings{2.5f, 3, 0.4f, Speed, 0, 9, 1.5f, 30}));
     EXPECT_EQ(settingsOf(1), (RocketGeneratorSettings{4, 9999999, 0, Impulse, 0, 0, 2, 9999999}));
 }
 
+TEST_F(LegacyLevelTest, AWrittenStreamReadsBackInBothCellForms) {
+    using namespace ProceduralLevelSerializerLegacy;
+    constexpr std::size_t headerSize = 32;
+    for (const bool noisy : {false, true}) {
+        ASSERT_TRUE(openFile(LegacyStream::sample(1, false).file()));
+        for (int i = 0; noisy && i < 100; i += 3)
+            map().GetVoxel(i % 10, i / 10)->state = true;
+        map().RefreshChunks();
+        const std::string document = levelText(openLevel());
+
+        const Bytes stream = SaveLevelLegacy(openLevel());
+        EXPECT_EQ(stream.at(headerSize) == plainBits, noisy);
+        ASSERT_TRUE(loadBytes(stream, forEdit, map()));
+        EXPECT_EQ(levelText(openLevel()), document);
+    }
+}
+
 TEST_F(LegacyLevelTest, DamagedStreamsAreRefusedAndChangeNothing) {
     const auto header = LegacyStream::header;
-    const auto emptyLevel = [&](int version, IVec2 size, Vec2 start) { return header(version, size, start).put(Byte{4}, 0, 0); };
+    const auto emptyLevel = [&](int version, IVec2 size, Vec2 start) {
+        return header(version, size, start).put(Byte{4}, 0, 0);
+    };
     const IVec2 ten(10);
     const Vec2 inside(3);
     const std::string& general = L::errorLoadingLevel;

@@ -23,23 +23,25 @@ struct CaveRoom {
     IVec2 firstOpening() const { return (holes.front().cells.min + holes.front().cells.max) / 2; }
 };
 
+void ProcessMap(CaveGrid& grid, const CaveSettings& settings, bool connectSurvivingRooms) {
+    if (settings.ProcessRemovingSmallRegions)
+        removeSmallRegions(grid, settings.wallThresholdSize, settings.roomThresholdSize);
+    if (connectSurvivingRooms)
+        ConnectClosestRooms(grid, settings.RoomBorderWidth, settings.PassageWidthRadius);
+}
+
 CaveGrid carve(const CaveSettings& settings, int seed, std::span<const RoomHole> holes) {
     const int border = settings.RoomBorderWidth;
     CaveGrid grid = RandomCreateMap({settings.roomResolutionX, settings.roomResolutionY}, settings.randomFillPercent,
                                     border, seed, holes);
-    const auto cleanUp = [&] {
-        if (settings.ProcessRemovingSmallRegions)
-            removeSmallRegions(grid, settings.wallThresholdSize, settings.roomThresholdSize);
-    };
     for (int step = 0; step < settings.SmoothingSteps; ++step)
         SmoothMap(grid, settings.SmoothLimEmpty, settings.SmoothLimFull, border, holes);
-    cleanUp();
-    if (settings.ConnectSurvivingRooms)
-        ConnectClosestRooms(grid, border, settings.PassageWidthRadius);
+    ProcessMap(grid, settings, settings.ConnectSurvivingRooms);
+
     for (int step = 0; step < settings.WidenPassagesSteps; ++step)
         WidenNarrowPassages(grid, wideningBorder, settings.MinPassageWidth);
     if (settings.WidenPassagesSteps > 0)
-        cleanUp();
+        ProcessMap(grid, settings, false);
     return grid;
 }
 
@@ -61,7 +63,8 @@ IVec2 drawCornerOrEdgeCell(IVec2 size, Random& random) {
 IVec2 nearestOpenCell(const CaveGrid& grid, IVec2 cell) {
     IVec2 nearest = cell;
     for (int radius = 1; grid.isWall(nearest) && radius < std::max(grid.size().x, grid.size().y); ++radius)
-        NeighborsPerimeterDoAction(grid, cell, radius, [&](IVec2 next) { nearest = grid.isOpen(next) ? next : nearest; });
+        NeighborsPerimeterDoAction(grid, cell, radius,
+                                   [&](IVec2 next) { nearest = grid.isOpen(next) ? next : nearest; });
     return nearest;
 }
 
@@ -129,11 +132,11 @@ private:
         CaveRoom& last = *findRoom(path_.rooms.back());
         if (&first == &last) {
             const IVec2 corner = nearestOpenCell(first.cells, drawCornerOrEdgeCell(roomSize_, random_));
-            start_ = first.offset() + placeStart(first.cells, corner, false);
-            landing_ = last.offset() + placeLanding(last.cells, corner, true);
+            start_ = first.offset() + SetStartPosition(first.cells, corner, false);
+            landing_ = last.offset() + SetLandingPosition(last.cells, corner, true);
         } else {
-            start_ = first.offset() + placeStart(first.cells, first.firstOpening(), true);
-            landing_ = last.offset() + placeLanding(last.cells, last.firstOpening(), true);
+            start_ = first.offset() + SetStartPosition(first.cells, first.firstOpening(), true);
+            landing_ = last.offset() + SetLandingPosition(last.cells, last.firstOpening(), true);
         }
     }
 

@@ -7,7 +7,8 @@ namespace {
 
 bool touchesOnlyAtACorner(const CaveGrid& grid, IVec2 cell) {
     const auto touches = [&](int dx, int dy) {
-        return grid.isOpen(cell + IVec2(dx, 0)) && grid.isOpen(cell + IVec2(0, dy)) && grid.isWall(cell + IVec2(dx, dy));
+        return grid.isOpen(cell + IVec2(dx, 0)) && grid.isOpen(cell + IVec2(0, dy)) &&
+               grid.isWall(cell + IVec2(dx, dy));
     };
     return touches(1, 1) || touches(-1, -1) || touches(-1, 1) || touches(1, -1);
 }
@@ -92,12 +93,12 @@ CaveGrid RandomCreateMap(IVec2 size, int fillPercent, int borderWidth, int seed,
         for (int y = 0; y < size.y; ++y)
             grid.set({x, y}, random.Next(0, 100) < fillPercent || !interior.contains({x, y}));
     for (const RoomHole& hole : holes)
-        grid.fill(hole.cells, false);
+        grid.SetNeighbourNodes(hole.cells, false);
     return grid;
 }
 
 int GetSurroundingWallCount(const CaveGrid& grid, IVec2 cell) {
-    return grid.countAround(cell, {{-1, -1}, {1, 1}}, true);
+    return grid.CalcNeighbourNodes(cell, {{-1, -1}, {1, 1}}, true);
 }
 
 void SmoothMap(CaveGrid& grid, int limitEmpty, int limitFull, int border, std::span<const RoomHole> holes) {

@@ -38,14 +38,14 @@ public:
     void set(IVec2 cell, bool wall) { walls_[indexOf(cell)] = wall; }
 
     /// Sets what lies inside the grid.
-    void fill(const CellBox& box, bool wall) {
+    void SetNeighbourNodes(const CellBox& box, bool wall) {
         for (int y = std::max(box.min.y, 0); y <= std::min(box.max.y, size_.y - 1); ++y)
             for (int x = std::max(box.min.x, 0); x <= std::min(box.max.x, size_.x - 1); ++x)
                 set({x, y}, wall);
     }
 
     /// The walls, or the open cells, in a box that is given relative to `center`; `center` itself is not counted.
-    int countAround(IVec2 center, const CellBox& box, bool wall) const {
+    int CalcNeighbourNodes(IVec2 center, const CellBox& box, bool wall) const {
         int count = 0;
         for (int y = box.min.y; y <= box.max.y; ++y)
             for (int x = box.min.x; x <= box.max.x; ++x)

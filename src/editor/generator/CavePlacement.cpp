@@ -67,23 +67,26 @@ std::map<int, float> chooseCells(const CaveGrid& room, IVec2 landing, int count,
     return chosen;
 }
 
+float GetRandomNumber(double minimum, double maximum, Random& random) {
+    return float(random.NextDouble() * (maximum - minimum) + minimum);
+}
+
 RocketGeneratorSettings drawBehaviour(LevelEditorObjectType color, Random& random) {
     using MoveMode = FollowRocketScript::MoveMode;
-    const auto draw = [&](double min, double max) { return float(random.NextDouble() * (max - min) + min); };
     RocketGeneratorSettings settings;
     settings.moveMode = color == LevelEditorObjectType::RocketGeneratorRed ? MoveMode::Speed : MoveMode::Force;
-    settings.generationTime = draw(2, 10);
-    settings.overallRocketLimit = roundToInt(draw(1, 5));
-    settings.moveForce = draw(300, 600);
-    settings.moveSpeed = draw(7, 14);
-    settings.rotationSpeed = draw(1.1, 2.8);
-    settings.activationDistance = draw(28, 38);
+    settings.generationTime = GetRandomNumber(2, 10, random);
+    settings.overallRocketLimit = roundToInt(GetRandomNumber(1, 5, random));
+    settings.moveForce = GetRandomNumber(300, 600, random);
+    settings.moveSpeed = GetRandomNumber(7, 14, random);
+    settings.rotationSpeed = GetRandomNumber(1.1, 2.8, random);
+    settings.activationDistance = GetRandomNumber(28, 38, random);
     return settings;
 }
 
 }  // namespace
 
-IVec2 placeStart(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar) {
+IVec2 SetStartPosition(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar) {
     const PlaceNeeds needs{.required = {{{-1, -2}, {1, 2}}},
                            .preferred = {{{-2, -3}, {2, 3}}},
                            .targetCoordPointShouldBeFree = true,
@@ -91,7 +94,7 @@ IVec2 placeStart(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar) {
     return FindBestFreePlaceForObjectFromPoint(room, needs, relativeNodeCoord, toBeFar, Distance2DGrid::Wave);
 }
 
-IVec2 placeLanding(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar) {
+IVec2 SetLandingPosition(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar) {
     const IVec2 aboveDeck(0, 1);
     const PlaceNeeds needs{.required = {{{-1, 0}, {1, 2}}, aboveDeck},
                            .preferred = {{{-2, 0}, {2, 2}}, aboveDeck},

@@ -12,8 +12,8 @@ struct CaveSettings;
 
 // Each finds the best cell near to or far from a point of the room, by the way through the cave, and makes room there.
 
-IVec2 placeStart(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar);
-IVec2 placeLanding(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar);
+IVec2 SetStartPosition(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar);
+IVec2 SetLandingPosition(CaveGrid& room, IVec2 relativeNodeCoord, bool toBeFar);
 
 /// Visits the room's cells on a square ring: its top row, bottom row, right column and left column.
 void NeighborsPerimeterDoAction(const CaveGrid& room, IVec2 startPoint, int radius,

@@ -103,6 +103,12 @@ private:
     std::map<std::pair<Room*, Room*>, Passage> known_;
 };
 
+void CreatePassage(CaveGrid& grid, const Passage& passage, int radius, int border) {
+    Room::ConnectRooms(*passage.from, *passage.to);
+    for (const IVec2 cell : GetLine(passage.start, passage.end))
+        DrawCircle(grid, cell, radius, border);
+}
+
 Passage shortestToMainRoom(std::vector<Room>& rooms, PassageFinder& finder) {
     Passage best;
     for (Room& from : rooms)
@@ -141,11 +147,6 @@ void ConnectClosestRooms(CaveGrid& grid, int border, int passageRadius) {
     std::ranges::stable_sort(rooms, std::greater(), &Room::roomSize);
     rooms.front().isAccesibleFromMainRoom = true;
 
-    const auto dig = [&](const Passage& passage) {
-        Room::ConnectRooms(*passage.from, *passage.to);
-        for (const IVec2 cell : GetLine(passage.start, passage.end))
-            DrawCircle(grid, cell, passageRadius, border);
-    };
     PassageFinder finder;
     for (Room& from : rooms) {
         if (!from.connectedRooms.empty())
@@ -153,10 +154,10 @@ void ConnectClosestRooms(CaveGrid& grid, int border, int passageRadius) {
         Passage best;
         for (Room& to : rooms)
             finder.improve(best, from, to);
-        dig(best);
+        CreatePassage(grid, best, passageRadius, border);
     }
     while (!std::ranges::all_of(rooms, &Room::isAccesibleFromMainRoom))
-        dig(shortestToMainRoom(rooms, finder));
+        CreatePassage(grid, shortestToMainRoom(rooms, finder), passageRadius, border);
 }
 
 std::vector<IVec2> GetLine(IVec2 from, IVec2 to) {

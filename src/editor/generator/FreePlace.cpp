@@ -34,7 +34,8 @@ public:
 private:
     [[noreturn]] void failUnknownRule() const { fail("distance2DGrid: {}", enumName(rule_)); }
 
-    /// Walls get a distance but do not pass it on. It steps by index, and so from one row's end to the next one's start.
+    /// Walls get a distance but do not pass it on. It steps by index, and so from one row's end to the next one's
+    /// start.
     void flood() {
         const int row = grid_.size().x;
         const std::array steps{row, row + 1, 1, 1 - row, -row, -1 - row, -1, row - 1};
@@ -65,7 +66,7 @@ private:
 };
 
 int fittingCells(const CaveGrid& grid, IVec2 place, const PlaceNeeds::Space& space, bool wall) {
-    return grid.countAround(place + space.shift, space.box, wall) + 1;
+    return grid.CalcNeighbourNodes(place + space.shift, space.box, wall) + 1;
 }
 
 float fittingShare(const CaveGrid& grid, IVec2 place, const PlaceNeeds::Space& space, bool wall) {
@@ -103,7 +104,7 @@ IVec2 FindBestFreePlaceForObjectFromPoint(CaveGrid& grid, const PlaceNeeds& need
         }
     }
     if (needs.cutOutRequiredSpace)
-        grid.fill(needs.required.box.shifted(bestPlace + needs.required.shift.x), false);
+        grid.SetNeighbourNodes(needs.required.box.shifted(bestPlace + needs.required.shift.x), false);
     return bestPlace;
 }
 

@@ -10,7 +10,7 @@ namespace tq {
 
 enum class RoomSide { up, right, down, left };
 
-constexpr std::array roomSides{RoomSide::up, RoomSide::right, RoomSide::down, RoomSide::left};
+inline constexpr std::array roomSides{RoomSide::up, RoomSide::right, RoomSide::down, RoomSide::left};
 
 constexpr RoomSide facing(RoomSide side) {
     return RoomSide((int(side) + 2) % 4);
@@ -22,19 +22,19 @@ inline IVec2 stepTowards(RoomSide side) {
 }
 
 /// The sides on which a room has doors.
-class Vector4Bool {
-public:
-    bool& operator[](RoomSide side) { return flags_[std::size_t(side)]; }
-    bool operator[](RoomSide side) const { return flags_[std::size_t(side)]; }
-    bool any() const { return *this != Vector4Bool(); }
+struct Vector4Bool {
+    bool up = false;
+    bool right = false;
+    bool down = false;
+    bool left = false;
+
+    bool& operator[](RoomSide side) { return *std::array{&up, &right, &down, &left}[std::size_t(side)]; }
+    bool operator[](RoomSide side) const { return std::array{up, right, down, left}[std::size_t(side)]; }
+    bool any() const { return up || right || down || left; }
 
     /// "(1, 0, 0, 1)" for doors up and left.
-    std::string ToString() const { return fmt::format("({:d}, {:d}, {:d}, {:d})", flags_[0], flags_[1], flags_[2], flags_[3]); }
-
+    std::string ToString() const { return fmt::format("({:d}, {:d}, {:d}, {:d})", up, right, down, left); }
     bool operator==(const Vector4Bool&) const = default;
-
-private:
-    std::array<bool, roomSides.size()> flags_{};
 };
 
 }  // namespace tq

@@ -9,7 +9,6 @@ namespace {
 
 using namespace ProceduralLevelSerializerLegacy;
 
-constexpr int plainBits = 1;
 constexpr int maxObjectCount = 999999;
 
 Vec2 readPoint(ByteReader& reader) {

@@ -3,9 +3,11 @@
 #include "levelfiles/legacy/ByteReader.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tq {
 class VoxelMap;
+class VoxelMapData;
 enum class ScreenType;
 }  // namespace tq
 
@@ -20,6 +22,9 @@ bool loadBytes(std::span<const std::uint8_t> bytes, ScreenType screenType, Voxel
 bool LoadLevelVersion0(ByteReader& reader, ScreenType screenType, int MapSizeLimit, VoxelMap& map);
 bool LoadLevelVersion1(ByteReader& reader, ScreenType screenType, int MapSizeLimit, VoxelMap& map);
 
+/// The segment size that stands for one plain bit a cell.
+constexpr int plainBits = 1;
+
 /// A run of `number` + 1 cells.
 struct Segment {
     bool state = false;
@@ -29,6 +34,20 @@ struct Segment {
 /// The segment that starts at bit `arrayShift`.
 Segment ReadStateAndNumberToBitArray(std::span<const std::uint8_t> bitArray, int segmentBitLength,
                                      std::size_t arrayShift);
+
+// The way back, which no save of the game takes: ProceduralLevelSerializerLegacyWriter.cpp
+
+constexpr int minBitSegment = 4;
+constexpr int maxBitSegment = 16;
+
+/// A byte stream of version 1. It has no place for the angles of the start and of the generation places.
+std::vector<std::uint8_t> SaveLevelLegacy(const VoxelMapData& level);
+
+/// The segment size that holds these cells in the fewest bytes, or `plainBits`.
+int BestBitSegmentForMapSerialization(const std::vector<bool>& cells);
+
+/// Appends a segment.
+void SetStateAndNumberToBitArray(std::vector<bool>& bitArray, int segmentBitLength, Segment segment);
 
 // Bit 0 is the lowest.
 

@@ -27,7 +27,7 @@ struct TextCollector : pugi::xml_tree_walker {
 
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text) {
     // As a fragment, because the parser would otherwise drop text beside the root without a word.
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+    constexpr unsigned options = pugi::parse_default | pugi::parse_fragment;
     auto document = std::make_unique<pugi::xml_document>();
     if (const auto result = document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8); !result)
         fail("{} at byte {}", result.description(), result.offset);
@@ -52,7 +52,8 @@ std::string Value(pugi::xml_node element) {
 }
 
 pugi::xml_node FindDescendant(pugi::xml_node node, std::string_view name) {
-    return node.find_node([&](pugi::xml_node below) { return below.type() == pugi::node_element && below.name() == name; });
+    return node.find_node(
+        [&](pugi::xml_node below) { return below.type() == pugi::node_element && below.name() == name; });
 }
 
 std::string InnerXml(pugi::xml_node element) {

@@ -12,7 +12,7 @@ class xml_node;
 
 namespace tq::XElementExtension {
 
-/// Throws unless `text` is well-formed XML with one root element.
+/// Throws unless `text` is well-formed XML with one root element. Text that is all white space is dropped.
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text);
 
 /// A node as level files write it: indented by two spaces, with no declaration and no line feed at the end.

@@ -65,29 +65,32 @@ void DelaunayDemo::ProcessMeshCreation() {
 }
 
 void DelaunayDemo::gatherRings(Random& random) {
+    borders.reset();
+    const auto measured = [this](Outline ring) {
+        for (const Vec2 point : ring)
+            CheckBounds(point);
+        return ring;
+    };
+
     outlinePolygons.clear();
     outlinePolygonsBasic.clear();
     holePolygons.clear();
     for (const auto& polygon : outlines) {
-        outlinePolygonsBasic.push_back({placed(*polygon)});
+        outlinePolygonsBasic.push_back({measured(placed(*polygon))});
         outlinePolygons.push_back({withExtraPoints(outlinePolygonsBasic.back().points, random)});
     }
     for (const auto& edge : outlinesEdgeColliders)
-        outlinePolygonsBasic.push_back(outlinePolygons.emplace_back(UPolygon{translated(*edge)}));
+        outlinePolygonsBasic.push_back(outlinePolygons.emplace_back(UPolygon{measured(translated(*edge))}));
     for (const auto& polygon : holes)
-        holePolygons.push_back({withExtraPoints(placed(*polygon), random)});
+        holePolygons.push_back({withExtraPoints(measured(placed(*polygon)), random)});
     for (const auto& edge : holesEdgeColliders)
-        holePolygons.push_back({withExtraPoints(translated(*edge), random)});
+        holePolygons.push_back({withExtraPoints(measured(translated(*edge)), random)});
 
     geometry = {};
     for (const UPolygon& outline : outlinePolygons)
         InputGeometryExtensions::AddRing(geometry, outline.points);
     for (const UPolygon& hole : holePolygons)
         InputGeometryExtensions::AddRingAsHole(geometry, hole.points);
-
-    borders.reset();
-    for (const InputGeometry::Point& point : geometry.points)
-        CheckBounds(point.position);
 }
 
 Outline DelaunayDemo::placed(const PolygonCollider& polygon) const {

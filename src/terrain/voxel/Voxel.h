@@ -24,13 +24,14 @@ struct Voxel {
     float& edge(int axis) { return axis == 0 ? xEdge : yEdge; }
     float edge(int axis) const { return axis == 0 ? xEdge : yEdge; }
 
-    /// This voxel as a chunk sees it whose own corner lies `offset` before this one's.
-    Voxel shifted(Vec2 offset) const {
-        Voxel copy = *this;
-        copy.position += offset;
-        copy.xEdge += offset.x;
-        copy.yEdge += offset.y;
-        return copy;
+    // A dummy stands in for a voxel of the next chunk, whose corner lies `offset` beyond this chunk's.
+    void BecomeXDummyOf(const Voxel& voxel, float offset) { BecomeXYDummyOf(voxel, offset, 0); }
+    void BecomeYDummyOf(const Voxel& voxel, float offset) { BecomeXYDummyOf(voxel, 0, offset); }
+    void BecomeXYDummyOf(const Voxel& voxel, float offsetX, float offsetY) {
+        *this = voxel;
+        position += Vec2(offsetX, offsetY);
+        xEdge += offsetX;
+        yEdge += offsetY;
     }
 };
 

@@ -28,9 +28,17 @@ void VoxelBlock::linkTo(VoxelBlock* left, VoxelBlock* below) {
 }
 
 Voxel VoxelBlock::sample(int x, int y) const {
-    if (x < resolution.x)
-        return y < resolution.y ? at(x, y) : yNeighbor->at(x, 0).shifted({0, gridSize.y});
-    return y < resolution.y ? xNeighbor->at(0, y).shifted({gridSize.x, 0}) : xyNeighbor->at(0, 0).shifted(gridSize);
+    if (x < resolution.x && y < resolution.y)
+        return at(x, y);
+
+    Voxel dummy;
+    if (y < resolution.y)
+        dummy.BecomeXDummyOf(xNeighbor->at(0, y), gridSize.x);
+    else if (x < resolution.x)
+        dummy.BecomeYDummyOf(yNeighbor->at(x, 0), gridSize.y);
+    else
+        dummy.BecomeXYDummyOf(xyNeighbor->at(0, 0), gridSize.x, gridSize.y);
+    return dummy;
 }
 
 void VoxelBlock::snapCrossings() {
@@ -65,9 +73,9 @@ void VoxelBlock::SetCrossings(const VoxelStencil& stencil, IVec2 first, IVec2 la
     const IVec2 limit = reach();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= std::min(last.x + 1, resolution.x - 1); ++x) {
-            if (x <= last.x && x + 1 < limit.x && stencil.SetCrossing(at(x, y), sample(x + 1, y), 0))
+            if (x <= last.x && x + 1 < limit.x && stencil.SetHorizontalCrossing(at(x, y), sample(x + 1, y)))
                 flagChange(false, y == 0);
-            if (y + 1 < limit.y && stencil.SetCrossing(at(x, y), sample(x, y + 1), 1))
+            if (y + 1 < limit.y && stencil.SetVerticalCrossing(at(x, y), sample(x, y + 1)))
                 flagChange(x == 0, false);
         }
     }

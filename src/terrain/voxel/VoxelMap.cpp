@@ -1,8 +1,8 @@
 #include "terrain/voxel/VoxelMap.h"
 
 #include "core/GameController.h"
-#include "editor/generator/HilbertCurve.h"
 #include "core/helpers/ObjectPool.h"
+#include "editor/generator/HilbertCurve.h"
 #include "editor/panels/RocketGeneratorPanelUIScript.h"
 #include "editor/tools/EditorGeneratorCameraController.h"
 #include "objects/triggers/ChangeCameraSizeScript.h"
@@ -119,7 +119,15 @@ Voxel* VoxelMap::GetVoxel(int globalX, int globalY) const {
 
 void VoxelMap::CreateEmptyLevel(ScreenType screen) {
     CalcMapResolution();
-    replaceLevel(std::vector(std::size_t(mapWidth) * mapHeight, encodeVoxel(false)), {}, screen);
+    if (CheckIfNeedToRecreateVoxelData())
+        RecreateVoxelData();
+    for (const Ref<VoxelGrid>& chunk : chunks)
+        for (Voxel& voxel : chunk->voxels)
+            voxel.state = false;
+
+    VoxelMapData emptied;
+    SetVoxelMapData(emptied);
+    replaceLevel(emptied.mapObstacleState, {}, screen);
 }
 
 std::string VoxelMap::GenerateRandomString(int minLength, int maxLength) {
@@ -153,7 +161,9 @@ void VoxelMap::SetCameraScale(ScreenType screen) const {
 }
 
 void VoxelMap::SetCameraScalingFromChangeCameraSizeScript() const {
-    object().get<ChangeCameraSizeScript>().ChangeCameraSize(game().cameraStandartSize() * CameraScaleToStandart,
+    // A file without a camera scale reads as 0, and would zoom in until nothing could be seen.
+    const float scale = CameraScaleToStandart > 0 ? CameraScaleToStandart : 1;
+    object().get<ChangeCameraSizeScript>().ChangeCameraSize(game().cameraStandartSize() * scale,
                                                             TimeToChangeCameraScale);
 }
 

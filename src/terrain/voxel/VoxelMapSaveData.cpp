@@ -79,6 +79,7 @@ void VoxelMap::CreateMapFromData(const LegacyLevel& level, ScreenType screen) {
 void VoxelMap::replaceLevel(std::span<const std::uint8_t> voxelBytes, LevelEditorObjectList objects,
                             ScreenType screen) {
     SetScreenType(screen);
+    CalcMapResolution();
     if (CheckIfNeedToRecreateVoxelData())
         RecreateVoxelData();
     for (int y = 0; y < mapHeight; ++y)

@@ -27,7 +27,7 @@ bool VoxelStencil::Apply(Voxel& voxel) const {
     return true;
 }
 
-bool VoxelStencil::SetCrossing(Voxel& low, const Voxel& high, int axis) const {
+bool VoxelStencil::setCrossing(Voxel& low, const Voxel& high, int axis) const {
     float& crossing = low.edge(axis);
     const float start = low.position[axis];
     const float length = high.position[axis] - start;

@@ -17,16 +17,23 @@ public:
 
     void Initialize(bool fill, float newRadius);
     void SetCenter(float x, float y) { center = {x, y}; }
-    Rect bounds() const { return {center - radius, center + radius}; }
+
+    float XStart() const { return center.x - radius; }
+    float XEnd() const { return center.x + radius; }
+    float YStart() const { return center.y - radius; }
+    float YEnd() const { return center.y + radius; }
+    Rect bounds() const { return {{XStart(), YStart()}, {XEnd(), YEnd()}}; }
 
     /// True when the voxel's state changed.
     bool Apply(Voxel& voxel) const;
 
-    /// Moves the crossing between `low` and its next neighbour along an axis (0 for x, 1 for y) out to the brush's
-    /// rim, or back to the middle where the two agree. True when it moved.
-    bool SetCrossing(Voxel& low, const Voxel& high, int axis) const;
+    /// Each moves the crossing between two neighbours out to the brush's rim, or back to the middle where the two
+    /// agree. True when it moved.
+    bool SetHorizontalCrossing(Voxel& xMin, const Voxel& xMax) const { return setCrossing(xMin, xMax, 0); }
+    bool SetVerticalCrossing(Voxel& yMin, const Voxel& yMax) const { return setCrossing(yMin, yMax, 1); }
 
 private:
+    bool setCrossing(Voxel& low, const Voxel& high, int axis) const;
     virtual bool covers(Vec2 point) const;
 
     /// How far the rim lies from the centre along the axis, on the line from a voxel of the brush's state to one of

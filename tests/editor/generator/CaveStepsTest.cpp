@@ -90,8 +90,8 @@ TEST(CaveCarving, WideningRemovesCornerContactsAndLooseWalls) {
 
 TEST(CavePlacement, TheLandingSitsOnSolidGroundFarAlongTheCave) {
     CaveGrid room = RandomCreateMap({20, 12}, 0, 2, 0, {});
-    EXPECT_EQ(placeStart(room, {2, 9}, false), IVec2(4, 6));
-    EXPECT_EQ(placeLanding(room, {2, 9}, true), IVec2(15, 1));
+    EXPECT_EQ(SetStartPosition(room, {2, 9}, false), IVec2(4, 6));
+    EXPECT_EQ(SetLandingPosition(room, {2, 9}, true), IVec2(15, 1));
     EXPECT_TRUE(room.isOpen({14, 1}) && room.isOpen({16, 1}) && room.isWall({17, 1}) && room.isWall({15, 0}));
     EXPECT_EQ(FindBestFreePlaceForObject(room, {{-1, -1}, {1, 1}}), IVec2(15, 2));
 

@@ -77,6 +77,7 @@ TEST(FileNames, NumbersATakenNameAndRefusesPaths) {
 TEST(XmlElements, InnerXmlWritesEachChildAlone) {
     const auto document = XElementExtension::Parse("<r><a><b>1</b></a><c n='2'/>x &amp; y</r>");
     EXPECT_EQ(XElementExtension::InnerXml(document->first_child()), "<a>\n  <b>1</b>\n</a><c n=\"2\" />x &amp; y");
+    EXPECT_EQ(XElementExtension::Value(*XElementExtension::Parse("<Name> \n</Name>")), "");
     for (const char* text : {"", "<a>", "<a/><b/>", "<a/>tail"})
         EXPECT_THROW(XElementExtension::Parse(text), Error) << text;
 }

@@ -54,6 +54,7 @@ TEST_F(LowPoly, ExtraPointsFollowTheEdges) {
     ASSERT_EQ(points.size(), 16U);
     EXPECT_LT(glm::distance(points[0].position, Vec2(0, 3)), 0.001f);
     EXPECT_EQ(points[3].position, Vec2(0, 0));
+    EXPECT_EQ(square(R"(AdditionalPointsDistance="1")").borders->size(), Vec2(4)) << "their jitter does not count";
 
     DelaunayDemo& endless = square("");
     endless.boxDistance = -1;

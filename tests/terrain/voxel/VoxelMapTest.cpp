@@ -41,6 +41,28 @@ TEST_F(VoxelMapTest, ChunksAreTheSmallestSideThatDividesTheMap) {
     EXPECT_TRUE(map().CheckIfNeedToRecreateVoxelData());
 }
 
+TEST_F(VoxelMapTest, AnEmptyLevelKeepsNothingOfTheLastAndHasNoCrossingsBeyondItsEdge) {
+    ASSERT_TRUE(openFile(levelText(sampleLevel())));
+    map().CreateEmptyLevel(forEdit);
+    EXPECT_THAT(openLevel().mapObstacleState, testing::Each(encodeVoxel(false)));
+    EXPECT_TRUE(openLevel().levelEditorObjectsList.empty());
+
+    map().chunkResolutionX = map().chunkResolutionY = 2;
+    map().CreateEmptyLevel(forEdit);
+    const auto bytes = openLevel().mapObstacleState;
+    EXPECT_THAT((std::array{bytes[9], bytes[19], bytes[380], bytes.back()}), testing::ElementsAre(10, 8, 2, 0));
+}
+
+TEST_F(VoxelMapTest, ALevelWithoutACameraScaleIsSeenAtTheStandardSize) {
+    VoxelMapData level = sampleLevel();
+    level.CameraScaleToStandart = 0;
+    ASSERT_TRUE(openFile(levelText(level), forPlay));
+    finishCountdown();
+    play("wait 1.1");
+    EXPECT_EQ(game().currentLandscapeCameraSize, game().cameraStandartSize());
+    EXPECT_EQ(openLevel().CameraScaleToStandart, 0);
+}
+
 TEST_F(VoxelMapTest, PlayHasCollidersWallsAndARocketWhereEditingHasNodes) {
     VoxelMapData level = sampleLevel();
     level.levelEditorObjectsList[0]->rotation = 30;

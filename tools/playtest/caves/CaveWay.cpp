@@ -41,7 +41,7 @@ public:
             const IVec2 center = sampleAt(object->nodePosition);
             const IVec2 half = IVec2(object->IsLandingPosition() ? 3 : 1, 1) * samplesPerVoxel / 2;
             if (!object->IsStartPosition())
-                grid.fill({center - half, center + half - 1}, true);
+                grid.SetNeighbourNodes({center - half, center + half - 1}, true);
         }
         for (int i = 0; i < grid.cellCount(); ++i) {
             const IVec2 at = grid.cellAt(i);
