@@ -1,5 +1,6 @@
 #include "menus/music/MusicManager.h"
 #include "objects/sky/SunScript.h"
+#include "platform/ui/controls/Slider.h"
 #include "support/MenuTest.h"
 #include "support/Sound.h"
 
@@ -47,6 +48,23 @@ TEST_F(Music, FollowsTheScreenAndIsMuffledByThePause) {
     EXPECT_EQ(audioMixer().getFloat("LowpassCutoffFreq"), 22000);
 }
 
+TEST_F(Music, EachSliderTurnsDownItsOwnShareOfWhatIsHeard) {
+    // Every run plays the same stretch of music and birdsong.
+    const auto loudnessWith = [&](float musicVolume, float soundVolume) {
+        startAt(false);
+        press("SettingsButton");
+        named("MusicSlider").get<Slider>().setValue(musicVolume);
+        named("SoundSlider").get<Slider>().setValue(soundVolume);
+        return listen(1).loudness();
+    };
+    const float music = loudnessWith(1, 0);
+    const float sounds = loudnessWith(0, 1);
+    EXPECT_GT(std::min(music, sounds), 0.001f);
+    EXPECT_NEAR(loudnessWith(0.5f, 0) / music, 0.25f, 0.02f);
+    EXPECT_NEAR(loudnessWith(0, 0.5f) / sounds, 0.25f, 0.02f);
+    EXPECT_LT(loudnessWith(0, 0), 0.00001f);
+}
+
 TEST_F(Music, TheDarkPiecesFollowTheirNeighbours) {
     music().setMusic(GameChapterThree);
     Time::setScale(0);
@@ -92,6 +110,10 @@ TEST_F(Music, EachEngineAddsToTheRoar) {
     const float one = listen(0.3).loudness();
     EXPECT_GT(one, idle * 1.3f);
     EXPECT_GT(both, one * 1.2f);
+
+    setVolumes(1, 1);
+    play("key D down");
+    EXPECT_LT(listen(1).peak(), 1) << "the full mix clips";
 }
 
 }  // namespace

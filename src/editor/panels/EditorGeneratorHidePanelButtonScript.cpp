@@ -11,7 +11,7 @@ void EditorGeneratorHidePanelButtonScript::fields(Fields& f) {
 }
 
 void EditorGeneratorHidePanelButtonScript::awake() {
-    onPress(object().get<Button>(), *this, [this] { HideButtonTouched(); });
+    onPress(*this, object().get<Button>(), [this] { HideButtonTouched(); });
 }
 
 void EditorGeneratorHidePanelButtonScript::HideButtonTouched() const {
@@ -23,7 +23,8 @@ void EditorGeneratorHidePanelButtonScript::HideButtonTouched() const {
 void EditorGeneratorHidePanelButtonScript::beforePlacing(Vec2) {
     const float panelWidth = MapEditorPanelRT->object().activeSelf() ? MapEditorPanelRT->size().x : 0;
     RectTransform& own = rectTransform();
-    own.anchoredPosition.x = CameraNavigationButtonRT->anchoredPosition.x = -(panelWidth + Padding + own.sizeDelta.x / 2);
+    own.anchoredPosition.x = CameraNavigationButtonRT->anchoredPosition.x =
+        -(panelWidth + Padding + own.sizeDelta.x / 2);
 }
 
 }  // namespace tq

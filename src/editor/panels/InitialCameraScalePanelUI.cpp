@@ -17,7 +17,7 @@ void InitialCameraScalePanelUI::fields(Fields& f) {
 }
 
 void InitialCameraScalePanelUI::awake() {
-    onSlide(*InitialCameraScaleSlider, *this, &InitialCameraScalePanelUI::SetInitialCameraScaleSlider);
+    onSlide(*InitialCameraScaleSlider, *this, &InitialCameraScalePanelUI::InitialCameraScaleSliderValueChange);
 }
 
 void InitialCameraScalePanelUI::InitRoomSizeSliders() const {

@@ -19,6 +19,7 @@ public:
     void InitRoomSizeSliders() const;
     void SetInitialCameraScaleSlider() const;
     void SetInitialCameraScaleText() const;
+    void InitialCameraScaleSliderValueChange() const { SetInitialCameraScaleSlider(); }
 
     void fields(Fields& f) override;
 

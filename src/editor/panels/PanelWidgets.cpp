@@ -1,16 +1,8 @@
 #include "editor/panels/PanelWidgets.h"
 
 #include "core/hud/Toast.h"
-#include "menus/music/MusicManager.h"
 
 namespace tq {
-
-void onPress(Button& button, Component& owner, std::function<void()> handler) {
-    button.onClick.connect(owner, [handler = std::move(handler)] {
-        MusicManager::playClick();
-        handler();
-    });
-}
 
 void setUpSlider(Slider& slider, Vec2 limits, float value) {
     const Signal<float> handlers = std::exchange(slider.onValueChanged, {});

@@ -2,6 +2,7 @@
 
 #include "core/L.h"
 #include "menus/Captions.h"
+#include "menus/Presses.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/controls/Slider.h"
@@ -9,9 +10,6 @@
 // What the editor's panels do with their widgets again and again.
 
 namespace tq {
-
-/// The handler runs after the click sound.
-void onPress(Button& button, Component& owner, std::function<void()> handler);
 
 template <class Owner, class Handler>
 void onSlide(Slider& slider, Owner& owner, Handler handler) {

@@ -45,16 +45,43 @@ void RocketGeneratorPanelUIScript::moveSlidersTo(const RocketGeneratorSettings& 
 }
 
 void RocketGeneratorPanelUIScript::showValues() const {
-    using culture::fixed;
-    showValue(*GenerationTimeText, L::generationTime, fixed(generationTime, 1) + L::secondShort);
+    SetGenerationTimeText();
+    SetInitialProgressText();
+    SetOverallRocketLimitText();
+    SetMoveForceText();
+    SetMoveSpeedText();
+    SetRotationSpeedText();
+    SetActivationDistanceText();
+}
+
+void RocketGeneratorPanelUIScript::SetGenerationTimeText() const {
+    showValue(*GenerationTimeText, L::generationTime, culture::fixed(generationTime, 1) + L::secondShort);
+}
+
+void RocketGeneratorPanelUIScript::SetInitialProgressText() const {
     showValue(*InitialProgressText, L::initialProgress, fmt::format("{}%", roundToInt(initialProgress * 100)));
+}
+
+void RocketGeneratorPanelUIScript::SetOverallRocketLimitText() const {
     showValue(*OverallRocketLimitText, L::overallRocketLimit,
               IsOverallRocketLimitMaxed() ? "∞" : std::to_string(overallRocketLimit));
-    showValue(*MoverForceText, L::moveForce, fixed(moveForce, 0));
-    showValue(*MoverSpeedText, L::moveSpeed, fixed(moveSpeed, 1));
-    showValue(*RotationSpeedText, L::rotationSpeed, fixed(rotationSpeed, 1));
+}
+
+void RocketGeneratorPanelUIScript::SetMoveForceText() const {
+    showValue(*MoverForceText, L::moveForce, culture::fixed(moveForce, 0));
+}
+
+void RocketGeneratorPanelUIScript::SetMoveSpeedText() const {
+    showValue(*MoverSpeedText, L::moveSpeed, culture::fixed(moveSpeed, 1));
+}
+
+void RocketGeneratorPanelUIScript::SetRotationSpeedText() const {
+    showValue(*RotationSpeedText, L::rotationSpeed, culture::fixed(rotationSpeed, 1));
+}
+
+void RocketGeneratorPanelUIScript::SetActivationDistanceText() const {
     showValue(*ActivationDistanceText, L::activationDistance,
-              IsActivationDistanceMaxed() ? "∞" : fixed(activationDistance, 1));
+              IsActivationDistanceMaxed() ? "∞" : culture::fixed(activationDistance, 1));
 }
 
 float RocketGeneratorPanelUIScript::GenerationTimeFromSliderNormalized01() const {

@@ -20,8 +20,8 @@ void RocketGeneratorPanelUIScript::fields(Fields& f) {
            moveSpeed, rotationSpeed, activationDistance);
     FIELDS(f, generationTimeLimits, overallRocketLimitLimits, moveForceLimits, moveSpeedLimits, rotationSpeedLimits,
            activationDistanceLimits, GenerationSliderCurve);
-    FIELDS(f, objectsPanelUI, enableCollapsing, CollapsibleElements, RandomizeInitialProgressToggleContainer,
-           MoveForceRow, MoveSpeedRow);
+    FIELDS(f, objectsPanelUI, enableCollapsing, initCollapsed, CollapsibleElements,
+           RandomizeInitialProgressToggleContainer, MoveForceRow, MoveSpeedRow);
     FIELDS(f, RocketGeneratorButton, RandomizeInitialProgressToggleButton, MoveModeSpeedButton, MoveModeForceButton,
            RocketGeneratorTypeButtons, RocketGeneratorTypeHintButtons);
     FIELDS(f, GenerationTimeSlider, InitialProgressSlider, OverallRocketLimitSlider, MoveForceSlider, MoveSpeedSlider,
@@ -31,35 +31,39 @@ void RocketGeneratorPanelUIScript::fields(Fields& f) {
 }
 
 void RocketGeneratorPanelUIScript::awake() {
-    onPress(*RocketGeneratorButton, *this, [this] {
+    onPress(*this, *RocketGeneratorButton, [this] {
         CollapseButtonChanged();
         RocketGeneratorButtonTouched();
     });
     for (int i = 0; i < generatorColorCount; ++i) {
         const auto color = RocketGeneratorType(i);
-        onPress(*RocketGeneratorTypeButtons.at(i), *this, [this, color] { RocketGeneratorTypeButtonTouched(color); });
-        onPress(*RocketGeneratorTypeHintButtons.at(i), *this, [color] { RocketGeneratorTypeHintButtonTouched(color); });
+        onPress(*this, *RocketGeneratorTypeButtons.at(i), [this, color] { RocketGeneratorTypeButtonTouched(color); });
+        onPress(*this, *RocketGeneratorTypeHintButtons.at(i), [color] { RocketGeneratorTypeHintButtonTouched(color); });
     }
-    onPress(*RandomizeInitialProgressToggleButton, *this, [this] { RandomizeInitialProgressToggleButtonTouched(); });
-    onPress(*MoveModeSpeedButton, *this, [this] { MoveModeButtonTouched(MoveMode::Speed); });
-    onPress(*MoveModeForceButton, *this, [this] { MoveModeButtonTouched(MoveMode::Force); });
+    onPress(*this, *RandomizeInitialProgressToggleButton, [this] { RandomizeInitialProgressToggleButtonTouched(); });
+    onPress(*this, *MoveModeSpeedButton, [this] { MoveModeButtonTouched(MoveMode::Speed); });
+    onPress(*this, *MoveModeForceButton, [this] { MoveModeButtonTouched(MoveMode::Force); });
     connectSliders();
 }
 
 void RocketGeneratorPanelUIScript::onEnable() {
-    const std::array colorNames{L::red, L::blue, L::gray, L::black};
-    for (int i = 0; i < generatorColorCount; ++i)
-        setCaption(*RocketGeneratorTypeButtons[i], colorNames[i]);
-    setCaption(*MoveModeSpeedButton, L::speed);
-    setCaption(*MoveModeForceButton, L::force);
-    setCaption(*RandomizeInitialProgressToggleButton, L::randomize);
-    MoveModeText->setText(firstLetterToUpper(L::moveMode));
-
+    SetRocketTypeButtonsStrings();
     SetRocketTypeButtonsStyle();
+    SetMoveModeButtonsStrings();
     showMoveMode();
     SetSliders();
-    RandomizeInitialProgressToggleButton->chosen = randomizeInitialProgress;
-    collapsed_ = true;
+    SetRandomizeInitialProgressToggle();
+    setCaption(*RandomizeInitialProgressToggleButton, L::randomize);
+    MoveModeText->setText(firstLetterToUpper(L::moveMode));
+    setCollapsed(true);
+}
+
+void RocketGeneratorPanelUIScript::start() {
+    setCollapsed(enableCollapsing && initCollapsed);
+}
+
+void RocketGeneratorPanelUIScript::setCollapsed(bool collapsed) {
+    collapsed_ = collapsed;
     if (enableCollapsing)
         CollapsePanel();
 }
@@ -69,9 +73,7 @@ void RocketGeneratorPanelUIScript::CollapsePanel() const {
 }
 
 void RocketGeneratorPanelUIScript::CollapseButtonChanged() {
-    collapsed_ = !collapsed_;
-    if (enableCollapsing)
-        CollapsePanel();
+    setCollapsed(!collapsed_);
 }
 
 void RocketGeneratorPanelUIScript::DisableUI() {
@@ -124,6 +126,12 @@ void RocketGeneratorPanelUIScript::RocketGeneratorTypeHintButtonTouched(RocketGe
     showHint(hints[static_cast<std::size_t>(ObjectsPanelUI::objectTypeOf(type))]);
 }
 
+void RocketGeneratorPanelUIScript::SetRocketTypeButtonsStrings() const {
+    const std::array colorNames{L::red, L::blue, L::gray, L::black};
+    for (int i = 0; i < generatorColorCount; ++i)
+        setCaption(*RocketGeneratorTypeButtons[i], colorNames[i]);
+}
+
 void RocketGeneratorPanelUIScript::SetRocketTypeButtonsStyle() const {
     for (int i = 0; i < generatorColorCount; ++i)
         RocketGeneratorTypeButtons[i]->chosen = RocketGeneratorType(i) == objectsPanelUI->chosenRocketGeneratorType;
@@ -141,16 +149,33 @@ void RocketGeneratorPanelUIScript::MoveModeDropdownValueChangedHandler(const Dro
     showMoveMode();
 }
 
-// A file may hold a third mode, for which there is no button.
 void RocketGeneratorPanelUIScript::showMoveMode() const {
+    SetMoveModeButtonsStyle();
+    SetMoveSpeedForceComponents();
+}
+
+void RocketGeneratorPanelUIScript::SetMoveModeButtonsStrings() const {
+    setCaption(*MoveModeSpeedButton, L::speed);
+    setCaption(*MoveModeForceButton, L::force);
+}
+
+// A file may hold a third mode, for which there is no button.
+void RocketGeneratorPanelUIScript::SetMoveModeButtonsStyle() const {
     MoveModeSpeedButton->chosen = moveMode == MoveMode::Speed;
     MoveModeForceButton->chosen = moveMode == MoveMode::Force;
-    MoveSpeedRow->setActive(MoveModeSpeedButton->chosen);
-    MoveForceRow->setActive(MoveModeForceButton->chosen);
+}
+
+void RocketGeneratorPanelUIScript::SetMoveSpeedForceComponents() const {
+    MoveSpeedRow->setActive(moveMode == MoveMode::Speed);
+    MoveForceRow->setActive(moveMode == MoveMode::Force);
 }
 
 void RocketGeneratorPanelUIScript::RandomizeInitialProgressToggleButtonTouched() {
     randomizeInitialProgress = !randomizeInitialProgress;
+    SetRandomizeInitialProgressToggle();
+}
+
+void RocketGeneratorPanelUIScript::SetRandomizeInitialProgressToggle() const {
     RandomizeInitialProgressToggleButton->chosen = randomizeInitialProgress;
 }
 

@@ -16,6 +16,7 @@ public:
     using RocketGeneratorType = ObjectsPanelUI::RocketGeneratorType;
 
     bool enableCollapsing = false;
+    bool initCollapsed = true;              ///< For the first showing; every later one begins collapsed.
     bool randomizeInitialProgress = false;  ///< For generators that are added.
     Vec2 generationTimeLimits, moveForceLimits, moveSpeedLimits, rotationSpeedLimits, activationDistanceLimits;
     IVec2 overallRocketLimitLimits;
@@ -51,6 +52,14 @@ public:
     void MoveModeDropdownValueChangedHandler(const Dropdown& target);
     void RandomizeInitialProgressToggleButtonTouched();
 
+    void CollapsePanel() const;
+    void SetRocketTypeButtonsStrings() const;
+    void SetRocketTypeButtonsStyle() const;
+    void SetMoveModeButtonsStrings() const;
+    void SetMoveModeButtonsStyle() const;
+    void SetMoveSpeedForceComponents() const;
+    void SetRandomizeInitialProgressToggle() const;
+
     // The sliders: RocketGeneratorPanelSliders.cpp
 
     void SetSliders();
@@ -64,12 +73,20 @@ public:
     void RotationSpeedSliderOnValueChange();
     void ActivationDistanceSliderOnValueChange();
 
+    void SetGenerationTimeText() const;
+    void SetInitialProgressText() const;
+    void SetOverallRocketLimitText() const;
+    void SetMoveForceText() const;
+    void SetMoveSpeedText() const;
+    void SetRotationSpeedText() const;
+    void SetActivationDistanceText() const;
+
 private:
     void awake() override;
     void onEnable() override;
 
-    void CollapsePanel() const;
-    void SetRocketTypeButtonsStyle() const;
+    void start() override;
+    void setCollapsed(bool collapsed);
     void showMoveMode() const;
 
     void connectSliders();

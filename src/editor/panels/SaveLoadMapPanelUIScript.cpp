@@ -19,7 +19,7 @@ void SaveLoadMapPanelUIScript::fields(Fields& f) {
 void SaveLoadMapPanelUIScript::awake() {
     using Serializer = ProceduralLevelSerializer;
     const auto connect = [this](Button& button, void (Serializer::*operation)()) {
-        onPress(button, *this, [this, operation] {
+        onPress(*this, button, [this, operation] {
             std::invoke(operation, *game().proceduralLevelSerializer);
             levelNamePanel->InitLevelNameText();
             cameraScalePanel->InitRoomSizeSliders();
@@ -29,8 +29,8 @@ void SaveLoadMapPanelUIScript::awake() {
     connect(*LoadButton, &Serializer::LoadLevelInEditMode);
     connect(*ExportButton, &Serializer::ExportLevelAsTextToClipboard);
     connect(*ImportButton, &Serializer::LoadLevelFromSystemBufferStringInEditMode);
-    onPress(*AutoSaveCheckmarkButton, *this, [this] { AutosaveToggleChanged(); });
-    onPress(*AutosaveHintButton, *this, AutosaveHintButtonTouched);
+    onPress(*this, *AutoSaveCheckmarkButton, [this] { AutosaveToggleChanged(); });
+    onPress(*this, *AutosaveHintButton, AutosaveHintButtonTouched);
 }
 
 void SaveLoadMapPanelUIScript::onEnable() {

@@ -12,8 +12,8 @@ public:
 
 private:
     void awake() override {
-        onPress(*decrease, *this, [this] { slider->onMove({-1, 0}); });
-        onPress(*increase, *this, [this] { slider->onMove({1, 0}); });
+        onPress(*this, *decrease, [this] { slider->onMove({-1, 0}); });
+        onPress(*this, *increase, [this] { slider->onMove({1, 0}); });
     }
 };
 

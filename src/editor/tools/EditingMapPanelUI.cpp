@@ -13,17 +13,17 @@ void EditingMapPanelUI::fields(Fields& f) {
 }
 
 void EditingMapPanelUI::awake() {
-    onPress(*EditingToggleButton, *this, [this] { EditingToggleChanged(); });
-    onPress(*FilledButton, *this, [this] { FilledEmptyButtonTouched(0); });
-    onPress(*EmptyButton, *this, [this] { FilledEmptyButtonTouched(1); });
-    onPress(*SquareButton, *this, [this] { CircleSquareButtonTouched(0); });
-    onPress(*CircleButton, *this, [this] { CircleSquareButtonTouched(1); });
+    onPress(*this, *EditingToggleButton, [this] { EditingToggleChanged(); });
+    onPress(*this, *FilledButton, [this] { FilledEmptyButtonTouched(0); });
+    onPress(*this, *EmptyButton, [this] { FilledEmptyButtonTouched(1); });
+    onPress(*this, *SquareButton, [this] { CircleSquareButtonTouched(0); });
+    onPress(*this, *CircleButton, [this] { CircleSquareButtonTouched(1); });
     onSlide(*BrushDiameterSlider, *this, &EditingMapPanelUI::BrushDiameterSliderOnValueChange);
 
     collapsed_ = enableCollapsing && initCollapsed;
     InitBrushDiameterSlider();
-    FilledEmptyButtonTouched(map->fillTypeIndex);
-    CircleSquareButtonTouched(map->stencilIndex);
+    SetFilledEmptyButton();
+    SetCircleSquareButton();
 }
 
 void EditingMapPanelUI::onEnable() {
@@ -44,19 +44,31 @@ void EditingMapPanelUI::EditingToggleChanged() {
 void EditingMapPanelUI::SetEditingToggle() const {
     EditingToggleButton->chosen = map->EditingEnabled = EnabledEditing();
     if (enableCollapsing)
-        setAllShown(CollapsibleElements, EnabledEditing());
+        CollapsePanel();
+}
+
+void EditingMapPanelUI::CollapsePanel() const {
+    setAllShown(CollapsibleElements, EnabledEditing());
 }
 
 void EditingMapPanelUI::FilledEmptyButtonTouched(int index) {
     map->fillTypeIndex = index;
-    FilledButton->chosen = index == 0;
-    EmptyButton->chosen = index == 1;
+    SetFilledEmptyButton();
+}
+
+void EditingMapPanelUI::SetFilledEmptyButton() const {
+    FilledButton->chosen = map->fillTypeIndex == 0;
+    EmptyButton->chosen = map->fillTypeIndex == 1;
 }
 
 void EditingMapPanelUI::CircleSquareButtonTouched(int index) {
     map->stencilIndex = index;
-    SquareButton->chosen = index == 0;
-    CircleButton->chosen = index == 1;
+    SetCircleSquareButton();
+}
+
+void EditingMapPanelUI::SetCircleSquareButton() const {
+    SquareButton->chosen = map->stencilIndex == 0;
+    CircleButton->chosen = map->stencilIndex == 1;
 }
 
 void EditingMapPanelUI::InitBrushDiameterSlider() {

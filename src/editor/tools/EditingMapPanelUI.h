@@ -33,6 +33,9 @@ private:
     void onEnable() override;
 
     void SetEditingToggle() const;
+    void CollapsePanel() const;
+    void SetFilledEmptyButton() const;
+    void SetCircleSquareButton() const;
     void InitBrushDiameterSlider();
     void SetBrushDiameterText() const;
 

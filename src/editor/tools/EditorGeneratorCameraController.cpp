@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "terrain/voxel/VoxelMap.h"
 
@@ -20,7 +21,8 @@ constexpr float zoomPerPixelOfPinch = 0.01f;
 REGISTER_COMPONENT(EditorGeneratorCameraController);
 
 void EditorGeneratorCameraController::fields(Fields& f) {
-    FIELDS(f, cam, map, objectsPanelUI, FollowObjectEditMode, CameraScaleLimits, CameraScaleSpeed);
+    FIELDS(f, cam, map, objectsPanelUI, FollowObjectEditMode, CameraScaleLimits, CameraScaleSpeed,
+           CameraNavigationButton);
 }
 
 void EditorGeneratorCameraController::SetMovementLimits() {

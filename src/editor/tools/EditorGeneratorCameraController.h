@@ -7,6 +7,7 @@
 
 namespace tq {
 
+class Button;
 class Camera;
 class ObjectsPanelUI;
 class VoxelMap;
@@ -20,6 +21,11 @@ public:
     Ref<SceneObject> FollowObjectEditMode;  ///< The camera keeps it in focus.
     Vec2 CameraScaleLimits;                 ///< The least and the greatest landscape size.
     float CameraScaleSpeed = 1;             ///< Landscape size for one notch of the wheel.
+
+    /// A layout may name such a button, but a drag pans without it, so it and its handlers do nothing.
+    Ref<Button> CameraNavigationButton;
+    void SetCameraNavigationButton() const {}
+    void CameraNavigationButtonTouched() const {}
 
     /// Keeps the focus over the map.
     void SetMovementLimits();

@@ -20,12 +20,12 @@ void ObjectsPanelUI::fields(Fields& f) {
 }
 
 void ObjectsPanelUI::awake() {
-    onPress(*MoveButton, *this, [this] { toggleMode(Default); });
-    onPress(*StartPositionButton, *this, [this] { StartButtonTouched(); });
-    onPress(*LandingPositionButton, *this, [this] { LandingButtonTouched(); });
-    onPress(*SelectRegionButton, *this, [this] { SelectRegionButtonTouched(); });
-    onPress(*map->CloneObjectButton, *this, [this] { CloneObjectButtonTouched(); });
-    onPress(*map->RemoveObjectButton, *this, [this] { RemoveObjectButtonTouched(); });
+    onPress(*this, *MoveButton, [this] { toggleMode(Default); });
+    onPress(*this, *StartPositionButton, [this] { StartButtonTouched(); });
+    onPress(*this, *LandingPositionButton, [this] { LandingButtonTouched(); });
+    onPress(*this, *SelectRegionButton, [this] { SelectRegionButtonTouched(); });
+    onPress(*this, *map->CloneObjectButton, [this] { CloneObjectButtonTouched(); });
+    onPress(*this, *map->RemoveObjectButton, [this] { RemoveObjectButtonTouched(); });
 }
 
 void ObjectsPanelUI::onEnable() {

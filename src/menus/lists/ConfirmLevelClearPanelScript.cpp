@@ -8,12 +8,14 @@ namespace tq {
 
 REGISTER_COMPONENT(ConfirmLevelClearPanelScript);
 
-void ConfirmLevelClearPanelScript::fields(Fields& f) { FIELDS(f, YesButton, CancelButton, AreYouSureText); }
+void ConfirmLevelClearPanelScript::fields(Fields& f) {
+    FIELDS(f, YesButton, CancelButton, AreYouSureText);
+}
 
 void ConfirmLevelClearPanelScript::SetStrings() const {
     setCaption(*YesButton, L::yes);
     setCaption(*CancelButton, L::cancel);
-    AreYouSureText->setText(firstLetterToUpper(L::areYouSure) + "?");
+    AreYouSureText->setText(toUpper(L::areYouSure) + "?");
 }
 
 }  // namespace tq

@@ -16,9 +16,8 @@ void setMixerVolume(std::string_view parameter, float volume) {
         MusicManager::instance->masterAudioMixer.setFloat(parameter, decibelsOfVolume(volume));
 }
 
-void showVolume(Slider& slider, Text& percentage, float volume) {
-    slider.setValueWithoutNotify(volume);
-    percentage.setText(fmt::format("{}%", roundToInt(slider.value() * 100)));
+std::string percentOf(float volume) {
+    return fmt::format("{}%", roundToInt(clamp01(volume) * 100));
 }
 
 }  // namespace
@@ -33,10 +32,10 @@ void AudioPanelScript::fields(Fields& f) {
 void AudioPanelScript::Init() {
     MusicSlider->onValueChanged.connect(*this, &AudioPanelScript::changeMusicVolume);
     SoundSlider->onValueChanged.connect(*this, &AudioPanelScript::changeSoundsVolume);
-    connectSteps(*MusicDecreaseButton, *MusicIncreaseButton,
-                 [this](bool increase) { changeMusicVolume(stepped(game().global.musicVol, increase)); });
-    connectSteps(*SoundDecreaseButton, *SoundIncreaseButton,
-                 [this](bool increase) { changeSoundsVolume(stepped(game().global.soundVol, increase)); });
+    MusicDecreaseButton->onClick.connect(*this, &AudioPanelScript::DecreaseMusicVolumeStep);
+    MusicIncreaseButton->onClick.connect(*this, &AudioPanelScript::IncreaseMusicVolumeStep);
+    SoundDecreaseButton->onClick.connect(*this, &AudioPanelScript::DecreaseSoundVolumeStep);
+    SoundIncreaseButton->onClick.connect(*this, &AudioPanelScript::IncreaseSoundVolumeStep);
 }
 
 void AudioPanelScript::SetStrings() {
@@ -60,13 +59,47 @@ void AudioPanelScript::SetSoundsVolume(float volume) {
 void AudioPanelScript::changeMusicVolume(float musicLvl) {
     game().global.musicVol = musicLvl;
     SetMusicVolume(musicLvl);
-    showVolume(*MusicSlider, *MusicSliderText, musicLvl);
+    SetMusicSlider();
+    setMusicSliderText();
+}
+
+void AudioPanelScript::DecreaseMusicVolumeStep() {
+    changeMusicVolume(stepped(game().global.musicVol, false));
+}
+
+void AudioPanelScript::IncreaseMusicVolumeStep() {
+    changeMusicVolume(stepped(game().global.musicVol, true));
+}
+
+void AudioPanelScript::SetMusicSlider() const {
+    MusicSlider->setValueWithoutNotify(game().global.musicVol);
+}
+
+void AudioPanelScript::setMusicSliderText() const {
+    MusicSliderText->setText(percentOf(game().global.musicVol));
 }
 
 void AudioPanelScript::changeSoundsVolume(float soundsLvl) {
     game().global.soundVol = soundsLvl;
     SetSoundsVolume(soundsLvl);
-    showVolume(*SoundSlider, *SoundSliderText, soundsLvl);
+    SetSoundSlider();
+    setSoundSliderText();
+}
+
+void AudioPanelScript::DecreaseSoundVolumeStep() {
+    changeSoundsVolume(stepped(game().global.soundVol, false));
+}
+
+void AudioPanelScript::IncreaseSoundVolumeStep() {
+    changeSoundsVolume(stepped(game().global.soundVol, true));
+}
+
+void AudioPanelScript::SetSoundSlider() const {
+    SoundSlider->setValueWithoutNotify(game().global.soundVol);
+}
+
+void AudioPanelScript::setSoundSliderText() const {
+    SoundSliderText->setText(percentOf(game().global.soundVol));
 }
 
 float AudioPanelScript::stepped(float volume, bool increase) const {

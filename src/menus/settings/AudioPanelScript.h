@@ -20,6 +20,10 @@ public:
     // These reach the record, the mixer and the controls.
     void changeMusicVolume(float musicLvl);
     void changeSoundsVolume(float soundsLvl);
+    void DecreaseMusicVolumeStep();
+    void IncreaseMusicVolumeStep();
+    void DecreaseSoundVolumeStep();
+    void IncreaseSoundVolumeStep();
 
     void SetStrings() override;
 
@@ -29,6 +33,10 @@ public:
 
 private:
     void Init() override;
+    void SetMusicSlider() const;
+    void setMusicSliderText() const;
+    void SetSoundSlider() const;
+    void setSoundSliderText() const;
 
     /// Clicks, and gives the volume one step away.
     float stepped(float volume, bool increase) const;

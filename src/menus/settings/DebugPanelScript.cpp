@@ -18,7 +18,7 @@ void DebugPanelScript::Init() {
     DebugButton->onClick.connect(*this, &DebugPanelScript::DebugButtonTouched);
 }
 
-void DebugPanelScript::showRecord() {
+void DebugPanelScript::SetDebugButtonChosenStyle() const {
     ToolCanvasScript::SetCheckboxButtonChosenStyle(*DebugButton, game().isDebug);
 }
 
@@ -30,7 +30,7 @@ void DebugPanelScript::toggleDebugDisplay() {
 void DebugPanelScript::DebugButtonTouched() {
     toggleDebugDisplay();
     MusicManager::playClick();
-    showRecord();
+    SetDebugButtonChosenStyle();
 }
 
 }  // namespace tq

@@ -13,7 +13,8 @@ public:
 
     void DebugButtonTouched();
 
-    void showRecord() override;
+    void SetDebugButtonChosenStyle() const;
+    void showRecord() override { SetDebugButtonChosenStyle(); }
     void fields(Fields& f) override;
 
 private:

@@ -44,24 +44,49 @@ void GraphicsPanelScript::SetStrings() {
     setTitle(GraphicsText, L::graphics);
     setTitle(ResolutionText, L::resolution);
     setTitle(AntialiasingText, L::antialiasing);
-    setTitle(AntialiasingValueText, antialiasingCaption(game().global.antialiasing));
+    setAntialiasingValueText();
     setTitle(FullscreenText, L::fullscreen);
     setTitle(VsyncText, L::vSync);
 }
 
 void GraphicsPanelScript::showRecord() {
-    const Global& record = game().global;
-    ResolutionSlider->setValueWithoutNotify(float(record.resolution / resolutionStep));
-    ResolutionSliderText->setText(fmt::format("{}%", record.resolution));
-    setTitle(AntialiasingValueText, antialiasingCaption(record.antialiasing));
-    ToolCanvasScript::SetCheckboxButtonChosenStyle(*VsyncButton, record.vsync);
-    update();
+    setResolutionSlider();
+    setResolutionSliderText();
+    setAntialiasingValueText();
+    SetFullscreenButtonChosenStyle();
+    SetVsyncButtonChosenStyle();
 }
 
 // These two show the screen itself, which follows a setting a frame late and can change without one.
 void GraphicsPanelScript::update() {
+    SetResolutionValueText();
+    SetFullscreenButtonChosenStyle();
+}
+
+void GraphicsPanelScript::setResolutionSlider() const {
+    const int steps = game().global.resolution / resolutionStep;
+    ResolutionSlider->setValueWithoutNotify(float(steps));
+}
+
+void GraphicsPanelScript::setResolutionSliderText() const {
+    ResolutionSliderText->setText(fmt::format("{}%", game().global.resolution));
+    SetResolutionValueText();
+}
+
+void GraphicsPanelScript::SetResolutionValueText() const {
     resolutionValueText->setText(fmt::format("{}x{}", display().width(), display().height()));
+}
+
+void GraphicsPanelScript::setAntialiasingValueText() const {
+    setTitle(AntialiasingValueText, antialiasingCaption(game().global.antialiasing));
+}
+
+void GraphicsPanelScript::SetFullscreenButtonChosenStyle() const {
     ToolCanvasScript::SetCheckboxButtonChosenStyle(*FullscreenButton, display().fullScreen);
+}
+
+void GraphicsPanelScript::SetVsyncButtonChosenStyle() const {
+    ToolCanvasScript::SetCheckboxButtonChosenStyle(*VsyncButton, game().global.vsync);
 }
 
 void GraphicsPanelScript::changeResolution(int percent) {

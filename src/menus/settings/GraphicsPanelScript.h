@@ -47,6 +47,13 @@ private:
     void Init() override;
     void update() override;
     void stepResolution(int steps);
+
+    void setResolutionSlider() const;
+    void setResolutionSliderText() const;
+    void SetResolutionValueText() const;
+    void setAntialiasingValueText() const;
+    void SetFullscreenButtonChosenStyle() const;
+    void SetVsyncButtonChosenStyle() const;
 };
 
 }  // namespace tq

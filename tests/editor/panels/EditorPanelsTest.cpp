@@ -56,7 +56,8 @@ TEST_F(EditorPanels, OptionsRefuseWhatIsTooLargeAndStartAfreshEachTime) {
     press("GenerateProceduralLevelButton");
     culture::set("en_US");
     const std::string firstSeed = map().seed;
-    for (const auto& [slider, value] : {std::pair("RoomWidthSlider", 34), {"RoomHeightSlider", 32}, {"RoomsAcrossSlider", 10}})
+    for (const auto& [slider, value] :
+         {std::pair("RoomWidthSlider", 34), {"RoomHeightSlider", 32}, {"RoomsAcrossSlider", 10}})
         setSlider(slider, float(value));
     culture::set("");
     EXPECT_EQ(textOf("RoomWarning"), "Room size: 10,752 (Max - 10,000)");
@@ -77,6 +78,24 @@ TEST_F(EditorPanels, OptionsRefuseWhatIsTooLargeAndStartAfreshEachTime) {
     press("GenerateMapButton");
     EXPECT_EQ(screen(), EditorGeneratorEditScreen);
     EXPECT_EQ(std::tie(map().mapWidth, map().mapHeight, map().TileSize), std::tuple(228, 30, 3));
+}
+
+TEST_F(EditorPanels, RoomsWithNoPathThroughThemLeaveTheOptionsOpen) {
+    openSlotList();
+    press("SlotRow");
+    press("GenerateProceduralLevelButton");
+    // Four by two rooms of 160 by 20 voxels.
+    for (const auto& [slider, value] :
+         {std::pair("RoomWidthSlider", 40), {"RoomHeightSlider", 10}, {"RoomsAcrossSlider", 4}, {"RoomsUpSlider", 2}})
+        setSlider(slider, float(value));
+    ASSERT_FALSE(named("RoomWarning").activeSelf() || named("LevelWarning").activeSelf());
+    press("GenerateMapButton");
+    EXPECT_EQ(toast(), L::cannotGenerateLevelUnnacteptableSize);
+    EXPECT_EQ(screen(), EditorGeneratorCreateOptionsLevelScreen);
+
+    setSlider("RoomWidthSlider", 10);
+    press("GenerateMapButton");
+    EXPECT_EQ(screen(), EditorGeneratorEditScreen);
 }
 
 TEST_F(EditorPanels, AnImportThatFailsLeavesTheCreateMenu) {
@@ -108,7 +127,8 @@ TEST_F(EditorPanels, ARenameThatIsRefusedOrFailsKeepsTheName) {
     listCave();
     files::write(files::dataFolder() / "Other.lvl", "");
     press("EditButton");
-    for (const auto& [name, refusal] : {std::pair("", L::nameCanNotBeEmpty), {"../Cave", L::nameIsNotValid}, {"Other", L::nameIsAlreadyTaken}}) {
+    for (const auto& [name, refusal] :
+         {std::pair("", L::nameCanNotBeEmpty), {"../Cave", L::nameIsNotValid}, {"Other", L::nameIsAlreadyTaken}}) {
         enterText("LevelNameField", name);
         EXPECT_EQ(toast(), refusal);
         EXPECT_EQ(nameField().text(), "Cave");
@@ -204,7 +224,8 @@ TEST_F(EditorPanels, TheSlotListSkipsAnUnreadableFileAndPutsFoldersLast) {
     files::write(files::dataFolder() / "a/Own.lvl", levelText(sampleLevel(), "Own"));
     game().ToolCanvas->LevelEditorGeneratorButtonTouched(false);
     runFrames(1);
-    EXPECT_THAT(play("texts"), testing::AllOf(HasSubstr("1: Cave.lvl"), HasSubstr("2: a/Own.lvl"), HasSubstr("3: Level 0")));
+    EXPECT_THAT(play("texts"),
+                testing::AllOf(HasSubstr("1: Cave.lvl"), HasSubstr("2: a/Own.lvl"), HasSubstr("3: Level 0")));
 }
 
 class EditorLayout : public EditorPanels, public testing::WithParamInterface<int> {};
@@ -223,7 +244,8 @@ TEST_P(EditorLayout, NothingIsClippedOrOutOfReach) {
     setSlider("RoomsUpSlider", 10);
     expectSoundLayout("both warnings");
     goBack();
-    for (const char* button : {"CreateEmptyLevelButton", "GenerateMapButton", "SaveButton", "BrushToggleButton", "GeneratorButton", "ForceModeButton"})
+    for (const char* button : {"CreateEmptyLevelButton", "GenerateMapButton", "SaveButton", "BrushToggleButton",
+                               "GeneratorButton", "ForceModeButton"})
         check(button);
     tapNode({15, 15});
     press("GeneratorButton");

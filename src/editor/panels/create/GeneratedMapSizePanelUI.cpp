@@ -14,7 +14,7 @@ void GeneratedMapSizePanelUI::fields(Fields& f) {
 
 void GeneratedMapSizePanelUI::awake() {
     GenerationOptions::awake();
-    onPress(*CollapseButton, *this, [this] { CollapsePanel(); });
+    onPress(*this, *CollapseButton, [this] { CollapsePanel(); });
     DropdownModeAfterGeneration->onValueChanged.connect(*this, [this](int value) {
         if (value > static_cast<int>(ModeAfterGeneration::Edit))
             fail("value = {}", value);

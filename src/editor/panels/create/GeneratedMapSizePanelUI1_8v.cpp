@@ -16,8 +16,8 @@ void GeneratedMapSizePanelUI1_8v::fields(Fields& f) {
 
 void GeneratedMapSizePanelUI1_8v::awake() {
     GenerationOptions::awake();
-    onPress(*PlayModeAfterGenerationButton, *this, [this] { ModeAfterGenerationButtonTouched(Play); });
-    onPress(*EditModeAfterGenerationButton, *this, [this] { ModeAfterGenerationButtonTouched(Edit); });
+    onPress(*this, *PlayModeAfterGenerationButton, [this] { ModeAfterGenerationButtonTouched(Play); });
+    onPress(*this, *EditModeAfterGenerationButton, [this] { ModeAfterGenerationButtonTouched(Edit); });
 }
 
 void GeneratedMapSizePanelUI1_8v::onEnable() {

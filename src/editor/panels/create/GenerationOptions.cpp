@@ -2,7 +2,7 @@
 
 #include "core/hud/Toast.h"
 #include "editor/panels/PanelWidgets.h"
-#include "editor/panels/create/SizeSteps.h"
+
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/EnumNames.h"
 #include "platform/ui/controls/InputField.h"
@@ -12,10 +12,6 @@ namespace tq {
 namespace {
 
 using enum GenerateMapPanelMode;
-
-int wholeValue(const Ref<Slider>& slider) {
-    return roundToInt(slider->value());
-}
 
 bool checkArea(int area, int most, Text& warning, std::string_view label) {
     warning.object().setActive(area > most);
@@ -38,14 +34,13 @@ void GenerationOptions::fields(Fields& f) {
 }
 
 void GenerationOptions::awake() {
-    for (const Ref<Slider>& slider : {RoomHorizontalSizeSlider, RoomVerticalSizeSlider, MapHorizontalSizeSlider,
-                                      MapVerticalSizeSlider, RoomHorizontallyNumberSlider, RoomVerticallyNumberSlider,
-                                      TileSizeSlider, InitialFillSlider, RocketGeneratorDifficultySlider})
-        onSlide(*slider, *this, &GenerationOptions::readSliders);
-    randomSeedInputField->onValueChanged.connect(*this, [this](const std::string& text) { map->seed = text; });
-    onPress(*TileSizeHintButton, *this, [] { showHint(L::tileSizeHint); });
-    onPress(*InitialFillHintButton, *this, [] { showHint(L::initialLevelFillHint); });
-    onPress(*RandomizeSeedButton, *this, [this] { RandomizeSeedButtonTouched(); });
+    for (const auto& [slider, handler] : sliderHandlers())
+        onSlide(*slider, *this, handler);
+    randomSeedInputField->onValueChanged.connect(
+        *this, [this](const std::string&) { RandomizeSeedInputFieldOnValueChanged(); });
+    onPress(*this, *TileSizeHintButton, TileSizeHintButtonTouched);
+    onPress(*this, *InitialFillHintButton, InitialFillHintButtonTouched);
+    onPress(*this, *RandomizeSeedButton, [this] { RandomizeSeedButtonTouched(); });
     GenerateMapButton->onClick.connect(*this, [this] { GenerateMapButtonTouched(); });
 }
 
@@ -72,67 +67,9 @@ void GenerationOptions::SetGenerateMapPanelMode(GenerateMapPanelMode mode) {
 
 void GenerationOptions::Init() {
     InitRoomSizeSliders();
-    readSliders();
+    for (const auto& [slider, handler] : sliderHandlers())
+        std::invoke(handler, *this);
     RandomizeSeedButtonTouched();
-}
-
-int GenerationOptions::CalculateRoomSize(int roomSizeStep, int& chunkSize) const {
-    const SizeSteps steps{map->RoomChunksDefaultSizes};
-    chunkSize = steps.chunkSize(roomSizeStep);
-    return steps.size(roomSizeStep);
-}
-
-void GenerationOptions::SetRoomSizeSliderLimits(Slider& slider, IVec2 limits) const {
-    setUpSlider(slider, SizeSteps{map->RoomChunksDefaultSizes}.within(limits), slider.value());
-}
-
-void GenerationOptions::InitRoomSizeSliders() const {
-    const auto setUpSize = [this, steps = SizeSteps{map->RoomChunksDefaultSizes}](Slider& slider, IVec2 limits, int size) {
-        SetRoomSizeSliderLimits(slider, limits);
-        slider.setValueWithoutNotify(float(steps.nearest(size, steps.within(limits))));
-    };
-    setUpSize(*RoomHorizontalSizeSlider, map->RoomSizeXLimits, map->RoomSizeXDefaultSize);
-    setUpSize(*RoomVerticalSizeSlider, map->RoomSizeYLimits, map->RoomSizeYDefaultSize);
-    setUpSize(*MapHorizontalSizeSlider, map->MapSizeXLimits, map->MapSizeXDefaultSize);
-    setUpSize(*MapVerticalSizeSlider, map->MapSizeYLimits, map->MapSizeYDefaultSize);
-    setUpSlider(*RoomHorizontallyNumberSlider, map->RoomNumbersXLimits, float(map->RoomSizeXDefaultNumbers));
-    setUpSlider(*RoomVerticallyNumberSlider, map->RoomNumbersYLimits, float(map->RoomSizeYDefaultNumbers));
-    setUpSlider(*TileSizeSlider, map->TileSizeLimits, map->TileSize);
-    setUpSlider(*InitialFillSlider, {0, 100}, float(map->randomFillPercent));
-    setUpSlider(*RocketGeneratorDifficultySlider, map->RocketGeneratorDifficultyLimits,
-                float(map->RocketGeneratorDifficultyDefault));
-}
-
-void GenerationOptions::readSliders() {
-    IVec2 roomChunk;
-    IVec2 mapChunk;
-    RoomResolutionXSize = CalculateRoomSize(wholeValue(RoomHorizontalSizeSlider), roomChunk.x);
-    RoomResolutionYSize = CalculateRoomSize(wholeValue(RoomVerticalSizeSlider), roomChunk.y);
-    MapResolutionXSize = CalculateRoomSize(wholeValue(MapHorizontalSizeSlider), mapChunk.x);
-    MapResolutionYSize = CalculateRoomSize(wholeValue(MapVerticalSizeSlider), mapChunk.y);
-    ChunkXSize = isProcedural() ? roomChunk.x : mapChunk.x;
-    ChunkYSize = isProcedural() ? roomChunk.y : mapChunk.y;
-    RoomXNumber = wholeValue(RoomHorizontallyNumberSlider);
-    RoomYNumber = wholeValue(RoomVerticallyNumberSlider);
-    TileSize = wholeValue(TileSizeSlider);
-    InitialFill = wholeValue(InitialFillSlider);
-    RocketGeneratorDifficulty = wholeValue(RocketGeneratorDifficultySlider);
-    showValues();
-    CheckAcceptableRoomAndMapSize();
-}
-
-void GenerationOptions::showValues() const {
-    using std::to_string;
-    showValue(*RoomXSizeText, L::roomHorizontalSize, to_string(RoomResolutionXSize));
-    showValue(*RoomYSizeText, L::roomVerticalSize, to_string(RoomResolutionYSize));
-    showValue(*MapXSizeText, L::levelHorizontalSize, to_string(MapResolutionXSize));
-    showValue(*MapYSizeText, L::levelVerticalSize, to_string(MapResolutionYSize));
-    showValue(*RoomXNumberText, L::roomsHorizontally, to_string(RoomXNumber));
-    showValue(*RoomYNumberText, L::roomsVertically, to_string(RoomYNumber));
-    showValue(*TileSizeText, L::tileSize, to_string(TileSize));
-    showValue(*InitialFillText, L::initialLevelFill, to_string(InitialFill) + "%");
-    showValue(*RocketGeneratorDifficultyText, L::gradationOfTheNumberOfRocketGenerators,
-              to_string(RocketGeneratorDifficulty));
 }
 
 bool GenerationOptions::CheckRoomSize() const {
@@ -152,7 +89,23 @@ bool GenerationOptions::CheckAcceptableRoomAndMapSize() const {
 
 void GenerationOptions::RandomizeSeedButtonTouched() const {
     map->RandomizeSeed();
+    SetRandomSeedInputField();
+}
+
+void GenerationOptions::SetRandomSeedInputField() const {
     randomSeedInputField->setTextWithoutNotify(map->seed);
+}
+
+void GenerationOptions::RandomizeSeedInputFieldOnValueChanged() const {
+    map->seed = randomSeedInputField->text();
+}
+
+void GenerationOptions::TileSizeHintButtonTouched() {
+    showHint(L::tileSizeHint);
+}
+
+void GenerationOptions::InitialFillHintButtonTouched() {
+    showHint(L::initialLevelFillHint);
 }
 
 void GenerationOptions::SetMapValues() const {
@@ -183,10 +136,10 @@ void GenerationOptions::GenerateMapButtonTouched() const {
     using Build = ToolCanvasScript::EditorMode;
     constexpr std::array builds{Build::CreateEmptyLevel, Build::GenerateProceduralLevel, Build::GenerateRandomLevel};
     const bool forPlay = isProcedural() && modeAfterGeneration == ModeAfterGeneration::Play;
-    game().ToolCanvas->LoadLevelEditorGenerator(
-        game().generatorEditorLastLevelId,
-        forPlay ? ScreenType::EditorGeneratorPlayScreen : ScreenType::EditorGeneratorEditScreen,
-        builds.at(static_cast<std::size_t>(generateMapPanelMode)));
+    game().ToolCanvas->LoadLevelEditorGenerator(game().generatorEditorLastLevelId,
+                                                forPlay ? ScreenType::EditorGeneratorPlayScreen
+                                                        : ScreenType::EditorGeneratorEditScreen,
+                                                builds.at(static_cast<std::size_t>(generateMapPanelMode)));
 }
 
 }  // namespace tq

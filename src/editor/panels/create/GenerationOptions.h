@@ -47,30 +47,53 @@ public:
     void SetGenerateMapPanelMode(GenerateMapPanelMode mode);
     void Init();
 
-    /// The size that a step of a size slider stands for.
-    int CalculateRoomSize(int roomSizeStep, int& chunkSize) const;
-    void SetRoomSizeSliderLimits(Slider& slider, IVec2 limits) const;
-
     // Each shows or hides its warning.
     bool CheckRoomSize() const;
     bool CheckMapSize() const;
     bool CheckAcceptableRoomAndMapSize() const;
 
     void RandomizeSeedButtonTouched() const;
+    void SetRandomSeedInputField() const;
+    void RandomizeSeedInputFieldOnValueChanged() const;
+    static void TileSizeHintButtonTouched();
+    static void InitialFillHintButtonTouched();
     void SetMapValues() const;
     void GenerateMapButtonTouched() const;
 
     void fields(Fields& f) override;
+
+    // The sliders: GenerationOptionsSliders.cpp
+
+    /// Gives all of them their ranges and the map's defaults, and tells no handler.
+    void InitRoomSizeSliders() const;
+    void SetRoomSizeSliderLimits(Slider& slider, IVec2 limits) const;
+
+    /// The size that a step of a size slider stands for.
+    int CalculateRoomSize(int roomSizeStep, int& chunkSize) const;
+
+    // Each takes its slider's value, and shows it.
+    void SetRoomHorizontalSizeSlider();
+    void SetRoomVerticalSizeSlider();
+    void SetMapHorizontalSizeSlider();
+    void SetMapVerticalSizeSlider();
+    void SetRoomHorizontalNumbersSlider();
+    void SetRoomVerticalNumbersSlider();
+    void SetTileSizeSlider();
+    void SetInitialFillSlider();
+    void SetRocketGeneratorDifficultySlider();
+
+    void SetInitialFillText() const;
 
 protected:
     void awake() override;
     void onEnable() override;
 
 private:
+    using SliderHandler = std::pair<Ref<Slider>, void (GenerationOptions::*)()>;
+
     bool isProcedural() const { return generateMapPanelMode == GenerateMapPanelMode::ProceduralLevel; }
-    void InitRoomSizeSliders() const;
-    void readSliders();
-    void showValues() const;
+    std::vector<SliderHandler> sliderHandlers() const;
+    int sizeOn(const Slider& slider, bool decidesChunk, int& chunkSize) const;
 };
 
 }  // namespace tq

@@ -13,10 +13,10 @@ void GeneratorEditorLevelCreatePanelUI::fields(Fields& f) {
 }
 
 void GeneratorEditorLevelCreatePanelUI::awake() {
-    onPress(*CreateEmptyLevelButton, *this, [this] { GenerateEmptyLevelButtonTouched(); });
-    onPress(*GenerateProceduralLevelButton, *this, [this] { GenerateProceduralLevelButtonTouched(); });
-    onPress(*GenerateRandomLevelButton, *this, [this] { GenerateRandomLevelButtonTouched(); });
-    onPress(*ImportLevelFromTextInClipboardButton, *this, ImportLevelFromTextInClipboardButtonTouched);
+    onPress(*this, *CreateEmptyLevelButton, [this] { GenerateEmptyLevelButtonTouched(); });
+    onPress(*this, *GenerateProceduralLevelButton, [this] { GenerateProceduralLevelButtonTouched(); });
+    onPress(*this, *GenerateRandomLevelButton, [this] { GenerateRandomLevelButtonTouched(); });
+    onPress(*this, *ImportLevelFromTextInClipboardButton, ImportLevelFromTextInClipboardButtonTouched);
 }
 
 void GeneratorEditorLevelCreatePanelUI::onEnable() {
@@ -41,7 +41,8 @@ void GeneratorEditorLevelCreatePanelUI::GenerateRandomLevelButtonTouched() const
 
 // A level that opens takes this menu away.
 void GeneratorEditorLevelCreatePanelUI::ImportLevelFromTextInClipboardButtonTouched() {
-    game().ToolCanvas->LoadLevelEditorGenerator(game().generatorEditorLastLevelId, ScreenType::EditorGeneratorEditScreen,
+    game().ToolCanvas->LoadLevelEditorGenerator(game().generatorEditorLastLevelId,
+                                                ScreenType::EditorGeneratorEditScreen,
                                                 ToolCanvasScript::EditorMode::ImportLevelFromTextInCLipboard);
 }
 
