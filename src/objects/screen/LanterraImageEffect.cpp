@@ -1,6 +1,7 @@
 #include "objects/screen/LanterraImageEffect.h"
 
 #include "platform/scene/Fields.h"
+#include "platform/system/Display.h"
 
 namespace tq {
 
@@ -27,6 +28,9 @@ void LanterraImageEffect::onRenderImage(RenderTexture& source, RenderTexture* de
     combiner.setTexture("_LightsTex", spriteLightRT);
     combiner.setNumber("_MultiplicativeFactor", intensity);
     combiner.setColor("_LeastLight", leastLight);
+    // Where texels meet pixels one to one, smoothing would double the cost of reading them and change nothing.
+    if (source.size() == (destination ? destination->size() : display().drawableSize()))
+        source.filterMode = FilterMode::Point;
     blit(source, destination, &combiner);
 }
 

@@ -13,14 +13,14 @@ float signedArea(std::span<const Vec2> outline) {
     return static_cast<float>(twice / 2);
 }
 
+bool passesRightOf(Vec2 a, Vec2 b, Vec2 point) {
+    return (a.y < point.y) != (b.y < point.y) && point.x <= a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
 bool contains(std::span<const Vec2> outline, Vec2 point) {
     bool inside = false;
-    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[previous];
-        if ((a.y < point.y) != (b.y < point.y) && point.x <= a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
-    }
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++)
+        inside = inside != passesRightOf(outline[i], outline[previous], point);
     return inside;
 }
 

@@ -16,6 +16,9 @@ float signedArea(std::span<const Vec2> outline);
 /// The even-odd rule. Of an upright square, the top and right edges are inside and the other two are not.
 bool contains(std::span<const Vec2> outline, Vec2 point);
 
+/// Whether the edge crosses the level ray from `point` to the right. An odd number of an outline's do if it is inside.
+bool passesRightOf(Vec2 a, Vec2 b, Vec2 point);
+
 /// All zero without points.
 Rect boundsOf(std::span<const Vec2> points);
 

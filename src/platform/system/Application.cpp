@@ -5,12 +5,12 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/file/SceneFile.h"
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
+#include "platform/system/Heap.h"
 #include "platform/system/Host.h"
 #include "platform/system/window/DeviceEvents.h"
-
-#include <thread>
 
 namespace tq {
 namespace {
@@ -41,10 +41,20 @@ void storeFullScreen(bool fullScreen) {
     }
 }
 
+void readScenes() {
+    try {
+        for (const std::string& file : assets::list("scenes", ".xml"))
+            readSceneFile(file.substr(0, file.rfind('.')));
+    } catch (const std::exception&) {
+        return;  // Whoever loads that scene meets the same mistake, and reports it.
+    }
+}
+
 }  // namespace
 
 Application::Application(LaunchOptions options)
     : options_(withGameFolder(std::move(options))), log_(options_.dataDir), fullScreen_(opensFullScreen(options_)),
+      heapMapper_(prepareHeap()), sceneReader_(readScenes),
       window_(options_.size.value_or(Display::defaultSize), fullScreen_) {
     logInfo("TidalQuell {}", TQ_VERSION);
     display().setHasWindow();
@@ -58,6 +68,7 @@ Application::Application(LaunchOptions options)
     host().connect();
     service<AudioOutput>().openDevice();
 
+    sceneReader_.join();
     scene().load(options_.scene);
     lastFrame_ = nextFrame_ = SteadyClock::now();
 }

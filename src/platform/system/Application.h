@@ -6,6 +6,7 @@
 #include "platform/system/window/Window.h"
 
 #include <chrono>
+#include <thread>
 
 namespace tq {
 
@@ -27,6 +28,11 @@ private:
     LaunchOptions options_;
     LogFile log_;
     bool fullScreen_;  ///< As last stored.
+
+    // These work while the window opens, which is most of the start.
+    std::jthread heapMapper_;
+    std::jthread sceneReader_;
+
     Window window_;
     Engine engine_;
     SteadyClock::time_point lastFrame_;

@@ -17,6 +17,7 @@ struct Facets {
 
     void paint(Brush& brush, const Region& region) const;
     void fields(Fields& f);
+    bool operator==(const Facets&) const = default;
 };
 
 /// Rows of blocks, plates or planks, cut off at the edges.
@@ -30,6 +31,7 @@ struct Courses {
 
     void paint(Brush& brush, const Region& region) const;
     void fields(Fields& f);
+    bool operator==(const Courses&) const = default;
 };
 
 /// A bevelled band inside every edge.
@@ -41,6 +43,7 @@ struct Trim {
 
     void paint(Brush& brush, const Region& region) const;
     void fields(Fields& f);
+    bool operator==(const Trim&) const = default;
 };
 
 /// Grass, dust or sand on the edges that face up.
@@ -55,6 +58,7 @@ struct Turf {
 
     void paint(Brush& brush, const Region& region) const;
     void fields(Fields& f);
+    bool operator==(const Turf&) const = default;
 };
 
 /// The sides of a solid, `depth` into the scene. Those that face up have the colour `top`.

@@ -15,6 +15,17 @@ Region::Region(std::vector<Outline> rings) {
         rings_.push_back(counterClockwise(std::move(ring)));
         if (rings_.size() > 1)
             std::ranges::reverse(rings_.back());
+        addStretches(rings_.back());
+    }
+}
+
+void Region::addStretches(const Outline& ring) {
+    constexpr std::size_t edgesInStretch = 12;
+    for (std::size_t first = 0; first < ring.size(); first += edgesInStretch) {
+        Stretch& stretch = stretches_.emplace_back();
+        for (std::size_t i = first; i <= std::min(first + edgesInStretch, ring.size()); ++i)
+            stretch.corners.push_back(ring[i % ring.size()]);
+        stretch.bounds = boundsOf(stretch.corners);
     }
 }
 
@@ -23,13 +34,25 @@ Rect Region::bounds() const {
 }
 
 float Region::depthAt(Vec2 point) const {
-    float distance = std::numeric_limits<float>::max();
+    float nearest = std::numeric_limits<float>::max();  // Squared.
     bool inside = false;
-    for (const Outline& ring : rings_) {
-        distance = std::min(distance, distanceToOutline(ring, point));
-        inside = inside != contains(ring, point);
+    const auto gapTo = [&](const Stretch& stretch) {
+        return lengthSquared(point - glm::clamp(point, stretch.bounds.min, stretch.bounds.max));
+    };
+    // No edge is nearer than its box, and the nearest is no farther than any corner.
+    for (const Stretch& stretch : stretches_)
+        nearest = std::min(nearest, lengthSquared(stretch.corners.front() - point));
+
+    for (const Stretch& stretch : stretches_) {
+        const Outline& corners = stretch.corners;
+        if (gapTo(stretch) < nearest)
+            for (std::size_t i = 1; i < corners.size(); ++i)
+                nearest = std::min(nearest, lengthSquared(nearestOnSegment(corners[i - 1], corners[i], point) - point));
+        if (stretch.bounds.min.y <= point.y && point.y <= stretch.bounds.max.y)
+            for (std::size_t i = 1; i < corners.size(); ++i)
+                inside = inside != passesRightOf(corners[i], corners[i - 1], point);
     }
-    return inside ? distance : -distance;
+    return inside ? std::sqrt(nearest) : -std::sqrt(nearest);
 }
 
 Triangulation Region::triangulated(std::span<const Vec2> innerPoints) const {

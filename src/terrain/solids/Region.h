@@ -20,7 +20,16 @@ public:
     Triangulation triangulated(std::span<const Vec2> innerPoints = {}) const;
 
 private:
+    /// A few edges in a row, which a search can pass over together.
+    struct Stretch {
+        Outline corners;
+        Rect bounds;
+    };
+
+    void addStretches(const Outline& ring);
+
     std::vector<Outline> rings_;
+    std::vector<Stretch> stretches_;
 };
 
 /// An edge of one of a region's rings.

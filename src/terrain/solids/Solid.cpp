@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "terrain/builders/outline/ColliderOutline.h"
 #include "terrain/builders/outline/Outlines.h"
+#include "terrain/solids/Paintings.h"
 
 namespace tq {
 
@@ -57,14 +58,33 @@ void Solid::awake() {
     Region region(std::move(rings));
     if (region.rings().empty())
         fail("it has no shape: give it points, a size or a radius");
+
+    painting_ = paintingOf(designOf(brush, region), [&] { return paintAll(brush, region); });
+    if (painting_->walls)
+        addWalls();
+    setMesh(painting_->front);
+    color = Color::white();
+}
+
+SolidDesign Solid::designOf(const Brush& brush, const Region& region) const {
+    return {.rings = region.rings(),
+            .chance = Random(brush.random).nextBits(),
+            .colors = {color, sunlit, shadowed, haze},
+            .frame = {brush.up, brush.right, stretch()},
+            .roughness = roughness,
+            .depth = depth,
+            .facets = facets,
+            .courses = courses,
+            .trim = trim,
+            .turf = turf};
+}
+
+Painting Solid::paintAll(Brush brush, Region region) const {
     if (facets && !trim)
         region = roughened(region, facets->size, roughness, brush.up, brush.random);
-
-    if (depth > 0)
-        addWalls(brush, region);
+    MeshPtr walls = depth > 0 ? paintSides(brush, region) : nullptr;
     paintFront(brush, region);
-    setMesh(finish(std::move(brush.mesh)));
-    color = Color::white();
+    return {finish(std::move(brush.mesh)), std::move(walls)};
 }
 
 Vec2 Solid::stretch() const {
@@ -126,26 +146,29 @@ void Solid::paintFront(Brush& brush, const Region& region) const {
         turf->paint(brush, region);
 }
 
-void Solid::addWalls(Brush brush, const Region& region) const {
+MeshPtr Solid::paintSides(Brush brush, const Region& region) const {
     const Color top = turf ? turf->color : brush.lit(color, 0.25f);
     paintWalls(brush, region, depth, top, facets && !trim);
+    return finish(std::move(brush.mesh));
+}
 
+void Solid::addWalls() const {
     SceneObject& walls = scene().create("Walls", &object());
     walls.layer = object().layer;
     MeshRenderer& renderer = walls.add<MeshRenderer>();
-    renderer.setMesh(finish(std::move(brush.mesh)));
+    renderer.setMesh(painting_->walls);
     renderer.sortingLayer = sortingLayer;
     renderer.sortingOrder = sortingOrder + wallOrderOffset;
     renderer.material = wallMaterial;
 }
 
-Mesh Solid::finish(Mesh mesh) const {
+MeshPtr Solid::finish(Mesh mesh) const {
     const Vec3 scale(stretch(), 1);
     for (Vec3& position : mesh.positions)
         position /= scale;
     for (Color& vertexColor : mesh.colors)
         vertexColor = lerpClamped(vertexColor, haze.withAlpha(vertexColor.a), haze.a);
-    return mesh;
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 }  // namespace tq

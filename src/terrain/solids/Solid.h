@@ -6,6 +6,9 @@
 
 namespace tq {
 
+struct Painting;
+struct SolidDesign;
+
 /// Rock, masonry or machinery: a shape painted in layers, with walls where it has depth. The styles in
 /// assets/styles/kit.xml give the looks. Its random details depend on where it stands, and repeat from run to run.
 ///
@@ -49,10 +52,15 @@ private:
     Brush makeBrush() const;
     Outline ownOutline(Random& random) const;
     std::vector<Outline> takeShape(Random& random) const;
+    SolidDesign designOf(const Brush& brush, const Region& region) const;
+    Painting paintAll(Brush brush, Region region) const;
     void paintFront(Brush& brush, const Region& region) const;
-    void addWalls(Brush brush, const Region& region) const;
-    Mesh finish(Mesh mesh) const;
+    MeshPtr paintSides(Brush brush, const Region& region) const;
+    void addWalls() const;
+    MeshPtr finish(Mesh mesh) const;
     Vec2 stretch() const;
+
+    std::shared_ptr<const Painting> painting_;
 };
 
 void parseField(std::string_view text, Solid::Holes& holes);

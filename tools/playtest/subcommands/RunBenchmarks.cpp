@@ -1,4 +1,5 @@
 #include "platform/base/Error.h"
+#include "platform/system/Heap.h"
 #include "playtest/Subcommand.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/bench/ChildProcess.h"
@@ -44,6 +45,7 @@ struct RunBenchmarks {
         bool allRan = true;
         for (const auto& entry : Benchmark::all()) {
             const auto measure = [&] {
+                const std::jthread heapMapper = prepareHeap();
                 entry.second->measure(bench);
                 return 0;
             };

@@ -46,7 +46,8 @@ void setDepth(DepthUse use) {
     enableIf(use != DepthUse::None, GL_DEPTH_TEST);
     glDepthMask(use == DepthUse::TestAndWrite);
     // Bodies lie a hair farther back than they are, so that whatever is painted on their faces shows.
-    enableIf(use == DepthUse::TestAndWrite, GL_POLYGON_OFFSET_FILL);
+    constexpr float hair = 1.f / (1 << 21);
+    use == DepthUse::TestAndWrite ? glDepthRangef(hair, 1) : glDepthRangef(0, 1 - hair);
 }
 
 void feed(const Program& program, const Material& material, Device& device) {
@@ -80,7 +81,6 @@ Batcher::Batcher() {
     describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
-    glPolygonOffset(0, 8);
 }
 
 Batcher::~Batcher() {

@@ -2,10 +2,6 @@
 
 #include "platform/system/Display.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace tq::gl {
 namespace {
 
@@ -32,6 +28,34 @@ void allocate(const Texture& texture) {
     }
 }
 
+/// Each texel is the mean of four.
+std::vector<std::uint8_t> halved(std::span<const std::uint8_t> bytes, IVec2 size, int channels) {
+    const IVec2 half = glm::max(size / 2, 1);
+    const auto at = [&](int x, int y, int channel) {
+        return bytes[static_cast<std::size_t>((std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * channels +
+                                              channel)];
+    };
+    std::vector<std::uint8_t> result;
+    for (int y = 0; y < 2 * half.y; y += 2)
+        for (int x = 0; x < 2 * half.x; x += 2)
+            for (int c = 0; c < channels; ++c)
+                result.push_back(static_cast<std::uint8_t>(
+                    (at(x, y, c) + at(x + 1, y, c) + at(x, y + 1, c) + at(x + 1, y + 1, c) + 2) / 4));
+    return result;
+}
+
+/// Left to itself, a software renderer would stall for several frames to compile a shader for this.
+void sendMipmaps(const Texture& texture, std::vector<std::uint8_t> bytes) {
+    const bool alphaOnly = isAlphaOnly(texture);
+    IVec2 size = texture.size();
+    for (int level = 1; size != IVec2(1); ++level) {
+        bytes = halved(bytes, size, alphaOnly ? 1 : 4);
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    }
+}
+
 void setSampling(FilterMode filter, bool repeats) {
     const GLint magnify = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
@@ -54,16 +78,6 @@ TextureObject::TextureObject(Device& device) : owner(device) {
 TextureObject::~TextureObject() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &id);
-}
-
-Device::Device() {
-#ifdef __GLIBC__
-    // A software renderer allocates and frees megabytes in every frame. Left alone, the allocator would return them to
-    // the system each time, and take them back a page fault at a time.
-    constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
-    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
-#endif
 }
 
 const Program& Device::program(const std::string& shader, Variant variant) {
@@ -106,7 +120,7 @@ void Device::bindTexture(const Texture& texture, int unit) {
         object.sampling = sampling;
         setSampling(texture.filterMode, texture.repeats);
         if (texture.filterMode == FilterMode::Mipmapped)
-            glGenerateMipmap(GL_TEXTURE_2D);
+            texture.bytes_.empty() ? glGenerateMipmap(GL_TEXTURE_2D) : sendMipmaps(texture, texture.bytes_);
     }
 }
 

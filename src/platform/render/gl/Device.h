@@ -25,8 +25,6 @@ struct TextureObject : Tracked {
 /// Owns all that a run keeps on the graphics card. Ask for it only while the display has graphics.
 class Device : public Service {
 public:
-    Device();
-
     /// Compiles it at the first call.
     const Program& program(const std::string& shader, Variant variant);
 
