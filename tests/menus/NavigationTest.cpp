@@ -1,14 +1,19 @@
 #include "core/L.h"
+#include "core/config/GameConfig.h"
 #include "core/hud/Toast.h"
 #include "core/rocket/RocketScript.h"
 #include "menus/lists/LevelListItemScript.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/EnumNames.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Host.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Text.h"
 #include "support/MenuTest.h"
+
+#include <iomanip>
+#include <sstream>
 
 namespace tq {
 namespace {
@@ -52,6 +57,7 @@ TEST_P(EveryScreen, IsReachedAndLeftWithOneDeviceAlone) {
     visit("SettingsButtonPauseMenu", SettingsScreen);
     visit("RecordGifButton", GifRecorderScreen);
     EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(game().CameraUIWorldSpaceForeground->enabled());
     visit("RestartButton", PlayScreen);
     goBack();
     EXPECT_EQ(screen(), PlayScreen);
@@ -60,6 +66,7 @@ TEST_P(EveryScreen, IsReachedAndLeftWithOneDeviceAlone) {
     goBack();
     press("MenuButton");
     EXPECT_EQ(screen(), LevelsScreen);
+    EXPECT_TRUE(game().CameraUIWorldSpaceForeground->enabled());
     goBack();
     EXPECT_EQ(screen(), LevelPacksScreen);
     goBack();
@@ -67,9 +74,12 @@ TEST_P(EveryScreen, IsReachedAndLeftWithOneDeviceAlone) {
     EXPECT_FALSE(Engine::current().quitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, EveryScreen,
-                         testing::Combine(testing::Values(Device::Mouse, Device::Keyboard, Device::Gamepad, Device::Touch), testing::Bool()),
-                         [](const auto& test) { return enumName(std::get<Device>(test.param)) + (std::get<bool>(test.param) ? "Mobile" : "Desktop"); });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, EveryScreen,
+    testing::Combine(testing::Values(Device::Mouse, Device::Keyboard, Device::Gamepad, Device::Touch), testing::Bool()),
+    [](const auto& test) {
+        return enumName(std::get<Device>(test.param)) + (std::get<bool>(test.param) ? "Mobile" : "Desktop");
+    });
 
 using Menus = MenuTest;
 
@@ -82,14 +92,18 @@ TEST_F(Menus, EachGateOpensExactlyAtItsLimit) {
     for (const bool mobile : {false, true}) {
         startAt(mobile);
         press("PlayButton");
-        for (const Gate& gate : {Gate{"chapterTwoButton", 10, 19}, {"chapterThreeButton", 20, 23}, {"chapterFourButton", 30, 30}, {"LevelEditorGeneratorButton", 5, 19}}) {
+        for (const Gate& gate : {Gate{"chapterTwoButton", 10, 19},
+                                 {"chapterThreeButton", 20, 23},
+                                 {"chapterFourButton", 30, 30},
+                                 {"LevelEditorGeneratorButton", 5, 19}}) {
             SCOPED_TRACE(gate.button);
             const int limit = mobile ? gate.onMobile : gate.onDesktop;
             setProgress(limit - 1);
             press(gate.button);
             EXPECT_EQ(screen(), LevelPacksScreen);
             const bool needsWholeChapter = mobile && gate.onDesktop == 10;
-            EXPECT_EQ(Toast::currentText(), needsWholeChapter ? L::completeFirstChapter : L::format(L::completeAtLeastLevels, limit));
+            EXPECT_EQ(Toast::currentText(),
+                      needsWholeChapter ? L::completeFirstChapter : L::format(L::completeAtLeastLevels, limit));
 
             setProgress(limit);
             press(gate.button);
@@ -189,13 +203,53 @@ TEST_F(Menus, TheRatePanelLeadsToTheStoreOrBackToTheList) {
     press("RateGameButton");
     EXPECT_THAT(host().opened, testing::ElementsAre(HasSubstr("store.example")));
     EXPECT_EQ(screen(), PlayScreen);
-    EXPECT_THAT(files::read(folder.path() / "analytics.jsonl"), HasSubstr(R"({"event":"RateGamePanel","parameter":"RateGameButton","value":"")"));
+    EXPECT_THAT(files::read(folder.path() / "analytics.jsonl"),
+                HasSubstr(R"({"event":"RateGamePanel","parameter":"RateGameButton","value":"")"));
 
     game().ToolCanvas->ActivateRateGamePanel();
     runFrames(1);
     goBack();
     EXPECT_EQ(screen(), LevelsScreen);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Menus, EveryScreenButTheGifRecorderIsReported) {
+    startAt(false);
+    setProgress(1);
+    press("PlayButton");
+    press("chapterOneButton");
+    press(row(1));
+    for (const char* button :
+         {"PauseButton", "RecordGifButton", "BackButton", "SettingsButtonPauseMenu", "BackButton", "ResumeButton"})
+        press(button);
+
+    std::vector<std::string> reported;
+    std::istringstream log(files::read(folder.path() / "analytics.jsonl"));
+    const std::string key = R"("screen":)";
+    for (std::string line; std::getline(log, line);)
+        if (const auto at = line.find(key); at != std::string::npos)
+            std::istringstream(line.substr(at + key.size())) >> std::quoted(reported.emplace_back());
+    EXPECT_THAT(reported,
+                testing::ElementsAre("Main Menu", "Level Packs Menu", "Levels Menu", "Play Screen",
+                                     "Play Paused Screen", "Settings Menu", "Play Paused Screen", "Play Screen"));
+}
+
+TEST_F(Menus, TheAboutPanelOpensItsLinksAndKeepsASecret) {
+    startAt(false);
+    press("AboutButton");
+    for (const char* button : {"tarnwikButton", "moreOurGamesButton", "PrivacyPolicyButton", "CopyToClipboardButton"})
+        press(button);
+    EXPECT_THAT(host().opened,
+                testing::ElementsAre("http://" + GameConfig::value("studioHost"), GameConfig::value("moreGamesLink"),
+                                     GameConfig::value("privacyPolicyLink")));
+    EXPECT_EQ(std::ranges::count(host().clipboard(), '\n'), 8);
+
+    const Text& studio = named("tarnwikText").get<Text>();
+    const Vec2 point = studio.rectTransform().screenRect().center();
+    for (const char* expected : {"studioName", "studioName", "hiddenCredit"}) {
+        play(fmt::format("mouse click {} {}", point.x, point.y));
+        EXPECT_EQ(studio.text(), GameConfig::value(expected));
+    }
 }
 
 class MenuLayout : public MenuTest, public testing::WithParamInterface<int> {
@@ -220,7 +274,8 @@ TEST_P(MenuLayout, NothingIsClippedOrOutOfReach) {
     setProgress(51);
     check("PlayButton");
     check("okButton");
-    for (const char* button : {"chapterTwoButton", "chapterThreeButton", "chapterFourButton", "LevelEditorGeneratorHintButton", "LevelEditorGeneratorButton"}) {
+    for (const char* button : {"chapterTwoButton", "chapterThreeButton", "chapterFourButton",
+                               "LevelEditorGeneratorHintButton", "LevelEditorGeneratorButton"}) {
         check(button);
         goBack();
     }
@@ -237,7 +292,8 @@ TEST_P(MenuLayout, NothingIsClippedOrOutOfReach) {
     expectSoundLayout("failed settings");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, testing::Range(0, 7), [](const auto& test) { return enumName(static_cast<Language>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, testing::Range(0, 7),
+                         [](const auto& test) { return enumName(static_cast<Language>(test.param)); });
 
 }  // namespace
 }  // namespace tq

@@ -10,6 +10,7 @@
 #include "menus/music/MusicManager.h"
 #include "menus/panels/RateGamePanelScript.h"
 #include "platform/base/EnumNames.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/gif/GifRecordPanelScript1_8.h"
 #include "services/gif/GifRecordScript.h"
@@ -41,6 +42,8 @@ void putStopwatchAway(TimerScript& timer) {
 void setPromptsShown(bool shown) {
     if (MessageText::IsActive())
         MessageText::selfObj->setActive(shown);
+    // The compass and the hints are drawn over the blur, and would stand sharp behind a menu.
+    game().CameraUIWorldSpaceForeground->setEnabled(shown);
     // Which of them is active is the tutorial's business.
     for (const auto& panel : {game().ToolCanvas->TutorialTouchPanel, game().ToolCanvas->TutorialTouchPanel2})
         if (panel)
@@ -134,6 +137,7 @@ void ToolCanvasScript::MenuButtonTouched() {
 void ToolCanvasScript::quitLevel() {
     GameController& controller = game();
     MessageText::Hide();
+    setPromptsShown(true);
     hideVersionText();
     SetPauseMenuButtonsEnabled(false);
     setFrozen(false);
