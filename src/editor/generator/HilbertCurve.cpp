@@ -22,7 +22,8 @@ std::vector<IVec2> runInside(const std::vector<IVec2>& curve, IVec2 gridSize, IV
     const CellBox grid{{}, gridSize - 1};
     std::vector<IVec2> rooms;
     for (const IVec2 cell : curve)
-        if (const IVec2 room = cell - shift; grid.contains(room) && (rooms.empty() || areNeighbours(room, rooms.back())))
+        if (const IVec2 room = cell - shift;
+            grid.contains(room) && (rooms.empty() || areNeighbours(room, rooms.back())))
             rooms.push_back(room);
     return rooms;
 }
@@ -51,6 +52,7 @@ std::optional<RoomPath> HilbertCurve::FindCurvePath(int width, int height, float
     InnerShift = {};
     Dimension = int(std::bit_ceil(unsigned(std::max(width, height) + leastShifts)));
     std::vector<IVec2> curve;
+    curve.reserve(std::size_t(Dimension) * std::size_t(Dimension));
     for (int d = 0; d < Dimension * Dimension; ++d)
         curve.push_back(d2xy(Dimension, d));
 

@@ -16,7 +16,10 @@ struct SharedView : Service {
     int frame = -1;
 
     const SharedView& current() {
-        if (std::exchange(frame, Time::frameCount()) != Time::frameCount() && (camera = Camera::main()))
+        if (std::exchange(frame, Time::frameCount()) == Time::frameCount())
+            return *this;
+        camera = Camera::main();
+        if (camera)
             rect = camera->visibleRect(1);
         return *this;
     }
@@ -26,9 +29,13 @@ struct SharedView : Service {
 
 REGISTER_COMPONENT(ScreenEdgeIndicatorScript);
 
-void ScreenEdgeIndicatorScript::fields(Fields& f) { FIELDS(f, FollowTransform, ScreenBorderOffsetDelta, ScaleLimits, ScaleRelativeDistances); }
+void ScreenEdgeIndicatorScript::fields(Fields& f) {
+    FIELDS(f, FollowTransform, ScreenBorderOffsetDelta, ScaleLimits, ScaleRelativeDistances);
+}
 
-Vec3 ScreenEdgeIndicatorScript::GetWorldPositionOnPlane(Vec2 screenPoint, float z) { return Ref(Camera::main())->screenToWorld(screenPoint, z); }
+Vec3 ScreenEdgeIndicatorScript::GetWorldPositionOnPlane(Vec2 screenPoint, float z) {
+    return Ref(Camera::main())->screenToWorld(screenPoint, z);
+}
 
 void ScreenEdgeIndicatorScript::start() {
     renderer_ = object().get<Renderer>();
@@ -57,7 +64,8 @@ void ScreenEdgeIndicatorScript::moveToEdge(const Rect& view, Vec2 from, Vec2 to)
     };
     const Vec2 upperLeft(view.min.x, view.max.y);
     const Vec2 lowerRight(view.max.x, view.min.y);
-    for (const Edge& edge : {Edge{upperLeft, view.max, {0, -1}}, Edge{view.min, lowerRight, {0, 1}}, Edge{lowerRight, view.max, {-1, 0}}, Edge{view.min, upperLeft, {1, 0}}}) {
+    for (const Edge& edge : {Edge{upperLeft, view.max, {0, -1}}, Edge{view.min, lowerRight, {0, 1}},
+                             Edge{lowerRight, view.max, {-1, 0}}, Edge{view.min, upperLeft, {1, 0}}}) {
         if (Vec2 crossing; MathExt::LineIntersection(from, to, edge.start, edge.end, crossing)) {
             object().setPosition(crossing + edge.inward * ScreenBorderOffsetDelta);
             object().setAngle(edge.inward.y != 0 ? 90 : 0);

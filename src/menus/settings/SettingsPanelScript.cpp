@@ -41,6 +41,7 @@ int entryOf(int value, const std::vector<int>& values) {
 template <class Value>
 std::vector<std::string> captionsOf(int count, std::string (*caption)(Value)) {
     std::vector<std::string> captions;
+    captions.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         captions.push_back(caption(Value(i)));
     return captions;

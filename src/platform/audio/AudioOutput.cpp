@@ -146,29 +146,4 @@ void AudioOutput::record(double seconds) {
     mixer_->render(std::span(recording_).last(count));
 }
 
-std::string encodeWav(const std::vector<Vec2>& frames) {
-    std::string bytes;
-    const auto put = [&](std::size_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>(value >> 8 * i & 0xFF);
-    };
-    constexpr std::size_t frameBytes = 4;
-    bytes += "RIFF";
-    put(36 + frames.size() * frameBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);  // The length of this chunk,
-    put(1, 2);   // plain samples,
-    put(2, 2);   // two channels.
-    put(soundRate, 4);
-    put(soundRate * frameBytes, 4);
-    put(frameBytes, 2);
-    put(16, 2);
-    bytes += "data";
-    put(frames.size() * frameBytes, 4);
-    for (const Vec2& frame : frames)
-        for (const float sample : {frame.x, frame.y})
-            put(static_cast<std::uint16_t>(roundToInt(clampTo(sample, -1.f, 1.f) * 32767)), 2);
-    return bytes;
-}
-
 }  // namespace tq

@@ -64,7 +64,4 @@ private:
     double framesOwed_ = 0;
 };
 
-/// The bytes of a 16-bit WAV file that holds a recording.
-std::string encodeWav(const std::vector<Vec2>& frames);
-
 }  // namespace tq

@@ -67,13 +67,6 @@ void RenderSystem::run(Phase phase) {
         drawFrame();
 }
 
-std::vector<Renderer*> RenderSystem::visibleRenderers(const Camera& camera) const {
-    std::vector<Renderer*> visible;
-    for (const VisibleRenderer& entry : drawOrder(renderers_, camera))
-        visible.push_back(entry.renderer);
-    return visible;
-}
-
 Bitmap RenderSystem::captureFrame() {
     if (!display().hasGraphics())
         fail("there is no graphics context to draw with");

@@ -37,9 +37,6 @@ public:
     /// The enabled ones.
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
-    /// What a camera sees, in the order in which it is drawn.
-    std::vector<Renderer*> visibleRenderers(const Camera& camera) const;
-
     void run(Phase phase) override;
 
 private:

@@ -51,8 +51,8 @@ Outline boxOutline(Vec2 size, float corner) {
     Outline outline;
     for (const float start : {0.f, 90.f, 180.f, 270.f}) {
         const Vec2 center = glm::sign(directionOf(start + 45)) * (half - corner);
-        const Outline turn = corner > 0 ? arcPoints(center, Vec2(corner), start, start + 90, sidesOfCorner)
-                                        : Outline{center};
+        const Outline turn =
+            corner > 0 ? arcPoints(center, Vec2(corner), start, start + 90, sidesOfCorner) : Outline{center};
         outline.insert(outline.end(), turn.begin(), turn.end());
     }
     return outline;
@@ -173,7 +173,7 @@ void addGradient(Mesh& mesh, Color from, Color to, GradientDirection direction) 
 REGISTER_COMPONENT(Shape);
 
 void Shape::fields(Fields& f) {
-    Renderer::fields(f);
+    Renderer::fields(f);  // NOLINT(bugprone-parent-virtual-call): it makes its own mesh, so a file may name none.
     Description shape;
     shape.read(f);
 

@@ -17,7 +17,8 @@ public:
 
     Mesh build() {
         for (const int slot : shuffledSlots()) {
-            const float along = (static_cast<float>(slot) + random_.range(0.15f, 0.85f)) / static_cast<float>(row_.count);
+            const float along =
+                (static_cast<float>(slot) + random_.range(0.15f, 0.85f)) / static_cast<float>(row_.count);
             addForm({(along - 0.5f) * row_.span, row_.rise.draw(random_)});
         }
         if (row_.skirt > 0)
@@ -108,8 +109,11 @@ private:
 
     void addSkirt() {
         const float half = (row_.span + row_.width.max) / 2;
-        const auto corner = [&](float x, float y) { return addVertex({x, y}, row_.colors.evaluate(0), 0, softened(levelGround)); };
-        const std::array corners{corner(-half, -row_.skirt), corner(-half, 0), corner(half, 0), corner(half, -row_.skirt)};
+        const auto corner = [&](float x, float y) {
+            return addVertex({x, y}, row_.colors.evaluate(0), 0, softened(levelGround));
+        };
+        const std::array corners{corner(-half, -row_.skirt), corner(-half, 0), corner(half, 0),
+                                 corner(half, -row_.skirt)};
         mesh_.addQuad(corners[0], corners[1], corners[2], corners[3]);
     }
 
@@ -141,7 +145,7 @@ void LandformRow::fields(Fields& f) {
 REGISTER_COMPONENT(Landforms);
 
 void Landforms::fields(Fields& f) {
-    Renderer::fields(f);
+    Renderer::fields(f);  // NOLINT(bugprone-parent-virtual-call): it makes its own mesh, so a file may name none.
     std::vector<LandformRow> row;
     FIELDS(f, forParticles, row);
 

@@ -5,6 +5,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 namespace tq {
 namespace {
 

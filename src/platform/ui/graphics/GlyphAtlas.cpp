@@ -79,7 +79,7 @@ void GlyphAtlas::startOver() {
 }
 
 Vec2 GlyphAtlas::solidUv() const {
-    return Vec2(solidSide / 2) / Vec2(texture_->size());
+    return Vec2(solidSide / 2.f) / Vec2(texture_->size());
 }
 
 void GlyphAtlas::run(Phase phase) {

@@ -59,6 +59,7 @@ std::vector<float> RowLayout::widths(Items items, float width) const {
         shareRoom(claims, room);
     }
     std::vector<float> shares;
+    shares.reserve(claims.size());
     for (const Claim& claim : claims)
         shares.push_back(claim.length);
     return shares;
