@@ -52,11 +52,13 @@ const ScriptCommand look("look X Y HALFHEIGHT", [](Script& script, Words& words)
 /// The whole level in its world, with nothing of the interface.
 const ScriptCommand overview("overview", [](Script& script, Words&) {
     constexpr float margin = 1.06f;
+    constexpr float roomForProps = 14;
     for (Canvas* canvas : scene().findAll<Canvas>())
         canvas->setEnabled(false);
     game().global.showCompass = false;
     Rect area = levelBounds();
     area.min.y = std::max(area.min.y, game().cloudsBottomInitialPos.y);
+    area.max.y += roomForProps;
     holdCamera(script.driver, area.center(), std::max(area.size().y, area.size().x / display().aspect()) / 2 * margin);
 });
 
