@@ -8,6 +8,15 @@ void EnableEmission(ParticleSystem& particleSystem, bool enabled) {
     particleSystem.emissionEnabled = enabled;
 }
 
+void setAllPlaying(const std::vector<Ref<ParticleSystem>>& systems, bool playing) {
+    for (const auto& system : systems) {
+        if (system && !playing)
+            system->stop();
+        else if (system && system->isStopped())
+            system->play();
+    }
+}
+
 float GetEmissionRate(const ParticleSystem& particleSystem) {
     return particleSystem.emissionRate.max;
 }

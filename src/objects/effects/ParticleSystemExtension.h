@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/base/Ref.h"
+
+#include <vector>
+
 namespace tq {
 
 class ParticleSystem;
@@ -7,6 +11,9 @@ class ParticleSystem;
 namespace ParticleSystemExtension {
 
 void EnableEmission(ParticleSystem& particleSystem, bool enabled);
+
+/// Starts those that are stopped, or stops them all. Empty references are skipped.
+void setAllPlaying(const std::vector<Ref<ParticleSystem>>& systems, bool playing);
 
 /// Particles per second.
 float GetEmissionRate(const ParticleSystem& particleSystem);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/ObjectPool.h"
 #include "objects/Surroundings.h"
+#include "objects/effects/ParticleSystemExtension.h"
 #include "objects/effects/Spawning.h"
 #include "objects/enemies/EnemyRocketScript.h"
 #include "platform/particles/ParticleSystem.h"
@@ -58,12 +59,7 @@ void RocketGeneratorScript::SetProgressBar() {
 }
 
 void RocketGeneratorScript::SetTelekineticPS() {
-    for (const auto& particles : TelekineticPSArray) {
-        if (particles && occupied && particles->isStopped())
-            particles->play();
-        else if (particles && !occupied)
-            particles->stop();
-    }
+    ParticleSystemExtension::setAllPlaying(TelekineticPSArray, occupied);
 }
 
 void RocketGeneratorScript::SetOccupied(bool value) {

@@ -1,5 +1,6 @@
 #include "objects/triggers/Switchers.h"
 
+#include "objects/effects/ParticleSystemExtension.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Fields.h"
@@ -46,12 +47,7 @@ void SetPSActiveOnTriggerScript::fields(Fields& f) {
 }
 
 void SetPSActiveOnTriggerScript::act(bool on) {
-    for (const auto& particles : psList) {
-        if (particles && !on)
-            particles->stop();
-        else if (particles && particles->isStopped())
-            particles->play();
-    }
+    ParticleSystemExtension::setAllPlaying(psList, on);
 }
 
 void SetComponentsActiveAfterDelay::fields(Fields& f) {

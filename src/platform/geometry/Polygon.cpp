@@ -57,6 +57,13 @@ Vec2 pointInside(std::span<const Vec2> outline) {
     return best;
 }
 
+Outline arcPoints(Vec2 center, Vec2 radius, float from, float to, int steps) {
+    Outline points;
+    for (int i = 0; i <= steps; ++i)
+        points.push_back(center + radius * directionOf(lerpClamped(from, to, float(i) / float(steps))));
+    return points;
+}
+
 Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
     const float span = lengthSquared(to - from);
     return span > 0 ? lerpClamped(from, to, glm::dot(point - from, to - from) / span) : from;

@@ -28,6 +28,14 @@ Vec2 averageOf(std::span<const Vec2> points);
 /// The average of the corners where that lies inside, and another inner point where it does not.
 Vec2 pointInside(std::span<const Vec2> outline);
 
+/// A quarter turn counter-clockwise.
+inline Vec2 leftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
+
+/// `steps` + 1 points along an ellipse, between two angles in degrees.
+Outline arcPoints(Vec2 center, Vec2 radius, float from, float to, int steps);
+
 Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point);
 
 /// The distance to the nearest edge, from inside or outside; infinite without points.

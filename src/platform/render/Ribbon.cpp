@@ -1,14 +1,12 @@
 #include "platform/render/Ribbon.h"
 
+#include "platform/geometry/Polygon.h"
+
 namespace tq {
 namespace {
 
 /// Keeps the tip of a sharp corner within two half-widths.
 constexpr float flattestMitre = 0.5f;
-
-Vec2 leftOf(Vec2 direction) {
-    return {-direction.y, direction.x};
-}
 
 Vec2 mitre(Vec2 arriving, Vec2 leaving) {
     const Vec2 through = normalized(arriving + leaving);

@@ -38,13 +38,6 @@ struct Description {
     }
 };
 
-Outline arcPoints(Vec2 center, Vec2 radius, float from, float to, int steps) {
-    Outline points;
-    for (int i = 0; i <= steps; ++i)
-        points.push_back(center + radius * directionOf(lerpClamped(from, to, float(i) / float(steps))));
-    return points;
-}
-
 Outline boxOutline(Vec2 size, float corner) {
     const Vec2 half = glm::abs(size) * 0.5f;
     corner = clampTo(corner, 0.f, std::min(half.x, half.y));

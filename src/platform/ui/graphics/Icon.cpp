@@ -14,12 +14,9 @@ constexpr float degreesPerSegment = 9;
 constexpr int segmentsPerCorner = 5;
 constexpr float samePointDistance = 1e-3f;
 
-Outline arcPoints(Vec2 centre, float radius, Vec2 angles) {
+Outline smoothArc(Vec2 centre, float radius, Vec2 angles) {
     const int segments = std::max(1, roundToInt(std::abs(angles[1] - angles[0]) / degreesPerSegment));
-    Outline points;
-    for (int i = 0; i <= segments; ++i)
-        points.push_back(centre + radius * directionOf(std::lerp(angles[0], angles[1], float(i) / float(segments))));
-    return points;
+    return arcPoints(centre, Vec2(radius), angles[0], angles[1], segments);
 }
 
 /// Replaces each corner by a curve that leaves its edges at a distance of `reach`.
@@ -66,7 +63,7 @@ struct ShapeRecord : IconShape {
         FIELDS(f, bottomColor);
 
         if (circle)
-            points = arcPoints(*circle, circle->z, arc.value_or(Vec2(0, 360)));
+            points = smoothArc(*circle, circle->z, arc.value_or(Vec2(0, 360)));
         else if (box)
             points = {{box->x, box->y}, {box->z, box->y}, {box->z, box->w}, {box->x, box->w}};
         else

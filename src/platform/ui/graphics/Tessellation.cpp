@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/Tessellation.h"
 
+#include "platform/geometry/Polygon.h"
+
 namespace tq {
 namespace {
 
@@ -7,10 +9,6 @@ constexpr float longestMitre = 3;
 constexpr float degreesPerStep = 22.5f;
 constexpr int mostCornerSteps = 16;
 constexpr int softSteps = 5;
-
-Vec2 leftOf(Vec2 direction) {
-    return {-direction.y, direction.x};
-}
 
 /// The offset, to the left of a path that turns from `in` to `out`, that keeps a distance of 1 from both legs.
 Vec2 mitre(Vec2 in, Vec2 out) {
