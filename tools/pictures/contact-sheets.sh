@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/pictures/chapter-N.jpg, which show every level whole. It needs a build and ImageMagick.
 set -euo pipefail
-cd "$(dirname "$(readlink -f "$0")")/.."
+cd "$(dirname "$(readlink -f "$0")")/../.."
 shots=$(mktemp -d)
 trap 'rm -r "$shots"' EXIT
 
