@@ -1,12 +1,16 @@
 #include "platform/render/DrawOrder.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Occluder.h"
 
 namespace tq {
 namespace {
 
 /// Distances count in these steps, so that rounding noise never reorders things that lie in one plane.
 constexpr float stepsPerUnit = 1024;
+
+/// Of the view. What takes up less is not worth any effort to draw it faster.
+constexpr float largeShare = 0.01f;
 
 class Frustum {
 public:
@@ -36,36 +40,101 @@ struct Entry {
     std::tuple<SortingLayer, bool, int, float, std::uint64_t> key;
 };
 
-Entry entryOf(Renderer& renderer, float distance, bool perspective) {
+Entry entryOf(Renderer& renderer, const Bounds& box, bool perspective) {
     const SortingLayer layer = renderer.sortingLayer;
     const bool solid = layer >= SortingLayer::Behind && renderer.isSolidBody();
     const bool inWorld = perspective && layer >= SortingLayer::Behind && layer <= SortingLayer::Effects;
 
     // The world's solids go first, so that everything flat can be tested against them.
     const bool early = solid && inWorld;
-    return {{&renderer, solid, solid || inWorld},
-            {early ? SortingLayer::Behind : layer, !early, renderer.sortingOrder, -std::round(distance * stepsPerUnit),
+    return {{&renderer, solid, solid || inWorld, false, box, {}},
+            {early ? SortingLayer::Behind : layer, !early, renderer.sortingOrder, -std::round(box.center().z * stepsPerUnit),
              renderer.creationOrder()}};
+}
+
+/// The part of the view that holds a box, in shares of the view.
+Rect areaOf(const Bounds& box, const Mat4& viewProjection) {
+    Bounds seen;
+    for (const float x : {box.min.x, box.max.x}) {
+        for (const float y : {box.min.y, box.max.y}) {
+            for (const float z : {box.min.z, box.max.z}) {
+                const Vec4 clip = viewProjection * Vec4(x, y, z, 1);
+                if (!(clip.w > 0))
+                    return {Vec2(0), Vec2(1)};
+                seen.include(Vec3(clip) * (0.5f / clip.w) + 0.5f);
+            }
+        }
+    }
+    return {glm::clamp(Vec2(seen.min), 0.f, 1.f), glm::clamp(Vec2(seen.max), 0.f, 1.f)};
+}
+
+bool isLarge(const Rect& area) {
+    return area.size().x * area.size().y > largeShare;
+}
+
+bool reachesBefore(const VisibleRenderer& near, const VisibleRenderer& far) {
+    return near.box.min.z + 1 / stepsPerUnit < far.box.max.z && near.area.overlaps(far.area);
+}
+
+/// The depth test nearly doubles the cost of a pixel, and most flat things stand before all the solids around them.
+/// Small ones keep it where the one before has it, which saves a draw call.
+void dropNeedlessDepthTests(std::span<VisibleRenderer> order) {
+    std::vector<VisibleRenderer*> solids;
+    std::vector<VisibleRenderer*> fronts;
+    bool testing = false;
+    for (VisibleRenderer& next : order) {
+        const auto isNearer = [&](const VisibleRenderer* other) { return reachesBefore(*other, next); };
+        if (next.solid) {
+            solids.push_back(&next);
+        } else if (next.hiddenBySolids) {
+            // The front of a body leaves no depth. What is painted over it from behind is hidden by its far walls.
+            if (std::ranges::any_of(fronts, isNearer))
+                for (VisibleRenderer* solid : solids)
+                    solid->whole = solid->whole || isNearer(solid);
+            if (dynamic_cast<const Occluder*>(next.renderer))
+                fronts.push_back(&next);
+            next.hiddenBySolids = (testing && !isLarge(next.area)) || std::ranges::any_of(solids, isNearer);
+        }
+        testing = next.hiddenBySolids;
+    }
 }
 
 }  // namespace
 
 std::vector<VisibleRenderer> drawOrder(std::span<Renderer* const> renderers, const Camera& camera) {
-    const Frustum frustum(camera.viewProjection());
+    const Mat4 viewProjection = camera.viewProjection();
+    const Frustum frustum(viewProjection);
     std::vector<Entry> entries;
     for (Renderer* renderer : renderers) {
         if (!renderer->object().inLayers(camera.cullingMask.bits))
             continue;
         if (const Bounds box = renderer->worldBounds(); !box.empty() && frustum.touches(box))
-            entries.push_back(entryOf(*renderer, box.center().z, !camera.orthographic));
+            entries.push_back(entryOf(*renderer, box, !camera.orthographic));
     }
     std::ranges::sort(entries, {}, &Entry::key);
 
     std::vector<VisibleRenderer> order;
     order.reserve(entries.size());
     for (const Entry& entry : entries)
-        order.push_back(entry.visible);
+        order.emplace_back(entry.visible).area = areaOf(entry.visible.box, viewProjection);
+    dropNeedlessDepthTests(order);
     return order;
+}
+
+Cover coverOf(std::span<const VisibleRenderer> order, const Camera& camera) {
+    const Mat4 viewProjection = camera.viewProjection();
+    const auto firstSolid = std::ranges::find_if(order, &VisibleRenderer::solid);
+    Cover cover;
+    for (auto next = order.begin(); next != order.end(); ++next) {
+        const auto* occluder = dynamic_cast<const Occluder*>(next->renderer);
+        if (!occluder || !isLarge(next->area))
+            continue;
+        // Where a solid hides it, so that it paints nothing, the solid still covers what came before them both.
+        const auto rank = (next->hiddenBySolids ? std::min(next, firstSolid) : next) - order.begin();
+        cover.add(occluder->opaqueRings(), viewProjection * next->renderer->object().worldMatrix(),
+                  static_cast<int>(rank));
+    }
+    return cover;
 }
 
 }  // namespace tq

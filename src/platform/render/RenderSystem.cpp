@@ -33,8 +33,10 @@ void runPasses(std::span<ImagePass* const> passes, RenderTexturePtr picture, con
 
 void paintAll(std::span<const VisibleRenderer> order, const Camera& camera, bool withDepth) {
     gl::Batcher& batcher = gl::batcher();
-    batcher.begin(camera.viewProjection());
-    for (const VisibleRenderer& next : order) {
+    batcher.begin(camera.viewProjection(), 0, coverOf(order, camera));
+    for (int rank = 0; const VisibleRenderer& next : order) {
+        batcher.setRank(next.whole ? gl::Batcher::drawnWhole : rank);
+        ++rank;
         if (withDepth)
             batcher.setDepthUse(next.solid ? gl::DepthUse::TestAndWrite
                                            : (next.hiddenBySolids ? gl::DepthUse::Test : gl::DepthUse::None));

@@ -26,6 +26,7 @@ struct SolidDesign {
 struct Painting {
     MeshPtr front;
     MeshPtr walls;  ///< Null without depth.
+    std::vector<Outline> opaqueRings;  ///< See `Occluder`.
 };
 
 /// Calls `paint` unless somebody still holds the painting of an equal design. A level that restarts finds all of its

@@ -21,6 +21,12 @@ int sidesForRoundness(float radius) {
     return roundToInt(clampTo(10 + radius * 3, 10.f, 72.f));
 }
 
+void scaleRings(std::vector<Outline>& rings, Vec2 scale) {
+    for (Outline& ring : rings)
+        for (Vec2& point : ring)
+            point *= scale;
+}
+
 std::vector<Outline> colliderRings(const SceneObject& object) {
     if (const auto* polygon = object.find<PolygonCollider>())
         return polygon->paths();
@@ -53,8 +59,7 @@ void Solid::fields(Fields& f) {
 void Solid::awake() {
     Brush brush = makeBrush();
     std::vector<Outline> rings = takeShape(brush.random);
-    for (Outline& ring : rings)
-        std::ranges::transform(ring, ring.begin(), [scale = stretch()](Vec2 point) { return point * scale; });
+    scaleRings(rings, stretch());
     Region region(std::move(rings));
     if (region.rings().empty())
         fail("it has no shape: give it points, a size or a radius");
@@ -84,7 +89,18 @@ Painting Solid::paintAll(Brush brush, Region region) const {
         region = roughened(region, facets->size, roughness, brush.up, brush.random);
     MeshPtr walls = depth > 0 ? paintSides(brush, region) : nullptr;
     paintFront(brush, region);
-    return {finish(std::move(brush.mesh)), std::move(walls)};
+
+    std::vector<Outline> opaque = color.a >= 1 ? region.rings() : std::vector<Outline>();
+    scaleRings(opaque, 1.f / stretch());
+    return {finish(std::move(brush.mesh)), std::move(walls), std::move(opaque)};
+}
+
+std::span<const Outline> Solid::opaqueRings() const {
+    const bool plain = !material || (material->shader == "flat" && material->blend == Blend::Alpha &&
+                                     !material->cullsBackFaces && material->tint().a >= 1 && !material->texture());
+    if (!painting_ || mesh() != painting_->front || color.a < 1 || texture || !plain)
+        return {};
+    return painting_->opaqueRings;
 }
 
 Vec2 Solid::stretch() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "terrain/solids/Layers.h"
 #include "terrain/solids/RockOutlines.h"
 
@@ -15,7 +16,7 @@ struct SolidDesign;
 /// The shape is the first that is given of `points`, `band`, `island`, `radius` and `size`, and it becomes that of the
 /// object's polygon collider, if there is one. With none given, the object's collider has the shape.
 /// `color` is painted into the mesh when it is built, and is white from then on.
-class Solid : public MeshRenderer {
+class Solid : public MeshRenderer, public Occluder {
 public:
     /// In scene files, outlines parted by semicolons.
     struct Holes {
@@ -45,6 +46,7 @@ public:
     float depth = 0;  ///< Above 0, a child object "Walls" shows its sides.
     MaterialPtr wallMaterial;
 
+    std::span<const Outline> opaqueRings() const override;
     void fields(Fields& f) override;
 
 private:

@@ -30,6 +30,9 @@ void paintWalls(Brush& brush, const Region& region, float depth, Color top, bool
             }
         }
     }
+    // Seen from outside, the triangles run clockwise, in a mirrored object too.
+    if (cross(brush.right, brush.up) < 0)
+        std::ranges::reverse(brush.mesh.indices);
 }
 
 }  // namespace tq

@@ -19,8 +19,17 @@ constexpr std::size_t firstChannelBuffer = 2;
 /// while the rest of the frame is being prepared.
 constexpr int trianglesToStart = 1000;
 
+// A batch of so few triangles over so much of the view, such as the sky, is drawn again for each part that is open.
+constexpr int fewTriangles = 32;
+constexpr float wideShare = 0.05f;
+
 void enableIf(bool wanted, GLenum capability) {
     wanted ? glEnable(capability) : glDisable(capability);
+}
+
+void scissor(IVec2 from, IVec2 to) {
+    const IVec2 size = glm::max(to - from, 0);
+    glScissor(from.x, from.y, size.x, size.y);
 }
 
 void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
@@ -88,10 +97,16 @@ Batcher::~Batcher() {
     glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
 }
 
-void Batcher::begin(const Mat4& viewProjection, int shaderPass) {
+void Batcher::begin(const Mat4& viewProjection, int shaderPass, std::optional<Cover> cover) {
+    cover_ = std::move(cover);
+    rank_ = 0;
     viewProjection_ = viewProjection;
     shaderPass_ = shaderPass;
     depthUse_ = DepthUse::None;
+}
+
+void Batcher::setRank(int rank) {
+    ranks_.resize(indices_.size() / 3, std::exchange(rank_, rank));
 }
 
 void Batcher::end() {
@@ -113,9 +128,7 @@ void Batcher::setClip(std::optional<Rect> clip) {
         const Vec2 scaled = point * window / Vec2(display().renderSize());
         return isFinite(scaled) ? IVec2(glm::round(glm::clamp(scaled, Vec2(), window))) : IVec2();
     };
-    const IVec2 corner = toWindow(clip->min);
-    const IVec2 size = glm::max(toWindow(clip->max) - corner, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    scissor(toWindow(clip->min), toWindow(clip->max));
 }
 
 Color Batcher::prepare(const Paint& paint) {
@@ -124,7 +137,7 @@ Color Batcher::prepare(const Paint& paint) {
     const Program& program = device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque});
     const State wanted{&program,       program.inputs().empty() ? nullptr : &material,
                        texture,        material.blend,
-                       material.cullsBackFaces, depthUse_};
+                       material.cullsBackFaces && rank_ != drawnWhole, depthUse_};
     if (wanted != state_) {
         flush();
         state_ = wanted;
@@ -205,18 +218,43 @@ void Batcher::applyState(const Mat4& model) const {
     enableIf(state_.cullsBackFaces, GL_CULL_FACE);
 }
 
-void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                   std::span<const Sieve::Run> runs) {
-    send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
-    send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
+void Batcher::drawRuns(std::span<const Sieve::Run> runs) {
     for (const auto& [first, count, opaque] : runs) {
         setBlend(opaque ? Blend::Opaque : state_.blend);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++statistics_.drawCalls;
     }
+}
+
+void Batcher::drawOpenParts(std::span<const Sieve::Run> runs, const Rect& area) {
+    // Mesa's scissor cuts through the samples of a pixel, so parts must overlap. What blends can then have only one.
+    std::vector<Rect> parts = cover_.value().openParts(area, std::ranges::max(ranks_));
+    const bool bearsOverlap = state_.blend == Blend::Opaque || (runs.size() == 1 && runs.front().opaque);
+    for (; !bearsOverlap && parts.size() > 1; parts.pop_back())
+        parts.front() = {glm::min(parts.front().min, parts.back().min), glm::max(parts.front().max, parts.back().max)};
+
+    const Vec2 size = device_.targetSize();
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& part : parts) {
+        scissor(glm::floor(part.min * size) - 1.f, glm::ceil(part.max * size) + 1.f);
+        drawRuns(runs);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   std::span<const Sieve::Run> runs, const Rect& area) {
+    send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
+    send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
 
     const int triangles = static_cast<int>(indices.size() / 3);
+    if (cover_ && triangles <= fewTriangles && area.size().x * area.size().y > wideShare) {
+        drawOpenParts(runs, area);
+    } else {
+        drawRuns(runs);
+    }
+
     statistics_.triangles += triangles;
     trianglesNotStarted_ += triangles;
     if (trianglesNotStarted_ >= trianglesToStart) {
@@ -226,17 +264,21 @@ void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32
 }
 
 void Batcher::flush(const Mat4& model) {
+    setRank(rank_);
     if (!indices_.empty() && state_.program->movesVertices()) {
         applyState(model);
-        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}});
+        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}}, {Vec2(0), Vec2(1)});
     } else if (!indices_.empty()) {
-        sieve_.setView(viewProjection_ * model, device_.targetSize());
-        sieve_.sift(vertices_, indices_, state_.blend == Blend::Alpha && state_.program->keepsAlpha());
-        applyState(model);
-        draw(sieve_.vertices(), sieve_.indices(), sieve_.runs());
+        sieve_.setView(viewProjection_ * model, device_.targetSize(), cover_ ? &*cover_ : nullptr);
+        sieve_.sift(vertices_, indices_, ranks_, state_.blend == Blend::Alpha && state_.program->keepsAlpha());
+        if (!sieve_.indices().empty()) {
+            applyState(model);
+            draw(sieve_.vertices(), sieve_.indices(), sieve_.runs(), sieve_.area());
+        }
     }
     vertices_.clear();
     indices_.clear();
+    ranks_.clear();
 }
 
 }  // namespace tq::gl

@@ -13,11 +13,16 @@ enum class DepthUse { None, Test, TestAndWrite };
 /// goes out in a few draw calls.
 class Batcher final : public Service, public Painter {
 public:
+    static constexpr int drawnWhole = std::numeric_limits<int>::max();
+
     Batcher();
     ~Batcher() override;
 
-    void begin(const Mat4& viewProjection, int shaderPass = 0);
+    void begin(const Mat4& viewProjection, int shaderPass = 0, std::optional<Cover> cover = std::nullopt);
     void setDepthUse(DepthUse use) { depthUse_ = use; }
+
+    /// For what is painted from now on; see `Cover`. At the rank `drawnWhole`, even faces that turn away are drawn.
+    void setRank(int rank);
 
     /// Draws what is left, and leaves no clipping behind.
     void end();
@@ -52,7 +57,9 @@ private:
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
     void applyState(const Mat4& model) const;
     void draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-              std::span<const Sieve::Run> runs);
+              std::span<const Sieve::Run> runs, const Rect& area);
+    void drawOpenParts(std::span<const Sieve::Run> runs, const Rect& area);
+    void drawRuns(std::span<const Sieve::Run> runs);
     void flush(const Mat4& model = Mat4(1));
 
     Device& device_ = device();
@@ -61,10 +68,13 @@ private:
     int shaderPass_ = 0;
     DepthUse depthUse_ = DepthUse::None;
     std::optional<Rect> clip_;
+    std::optional<Cover> cover_;
+    int rank_ = 0;
 
     State state_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<int> ranks_;  ///< One for each triangle, once `setRank` has been called after it.
     Sieve sieve_;
     int trianglesNotStarted_ = 0;
     DrawStatistics statistics_;

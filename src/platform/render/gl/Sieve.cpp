@@ -4,6 +4,7 @@ namespace tq::gl {
 namespace {
 
 constexpr std::uint32_t notKept = ~std::uint32_t{0};
+constexpr std::uint32_t behindCamera = 16;
 
 /// In pixels: drawing this many unblended saves as much as two more draw calls cost.
 constexpr float worthARun = 12000;
@@ -22,9 +23,10 @@ float pixelsShaded(Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
-void Sieve::setView(const Mat4& viewProjection, Vec2 size) {
+void Sieve::setView(const Mat4& viewProjection, Vec2 size, const Cover* cover) {
     viewProjection_ = viewProjection;
     size_ = size;
+    cover_ = cover;
 }
 
 void Sieve::project(std::span<const Vertex> vertices) {
@@ -37,7 +39,7 @@ void Sieve::project(std::span<const Vertex> vertices) {
         const float y = along(rows[1]);
         const float w = along(rows[3]);
         const Vec2 share = glm::clamp(Vec2(x, y) * (0.5f / w) + 0.5f, 0.f, 1.f);
-        corners_[i] = {share * size_, (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U),
+        corners_[i] = {share, (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U) | (w > 0 ? 0U : behindCamera),
                        notKept};
     }
 }
@@ -55,7 +57,7 @@ void Sieve::endOpaqueStretch(std::size_t first, float pixels) {
     endRun(indices_.size(), true);
 }
 
-void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool findOpaque) {
+void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks, bool findOpaque) {
     project(vertices);
     vertices_.clear();
     indices_.clear();
@@ -70,10 +72,13 @@ void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t
         const Corner& c = corners_[triangle[2]];
         if (a.outside & b.outside & c.outside)
             continue;
+        const Rect box{glm::min(a.place, glm::min(b.place, c.place)), glm::max(a.place, glm::max(b.place, c.place))};
+        if (cover_ && !((a.outside | b.outside | c.outside) & behindCamera) && cover_->hides(box, ranks[i / 3]))
+            continue;
 
         if (findOpaque && hasFullAlpha(vertices[triangle[0]]) && hasFullAlpha(vertices[triangle[1]]) &&
             hasFullAlpha(vertices[triangle[2]])) {
-            opaquePixels += pixelsShaded(a.pixel, b.pixel, c.pixel);
+            opaquePixels += pixelsShaded(a.place * size_, b.place * size_, c.place * size_);
         } else {
             endOpaqueStretch(opaqueFrom, std::exchange(opaquePixels, 0));
             opaqueFrom = indices_.size() + 3;
@@ -83,6 +88,17 @@ void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t
     }
     endOpaqueStretch(opaqueFrom, opaquePixels);
     endRun(indices_.size(), false);
+}
+
+Rect Sieve::area() const {
+    Rect area{Vec2(1), Vec2(0)};
+    for (const Corner& corner : corners_) {
+        if (corner.outside & behindCamera)
+            return {Vec2(0), Vec2(1)};
+        if (corner.kept != notKept)
+            area = {glm::min(area.min, corner.place), glm::max(area.max, corner.place)};
+    }
+    return area;
 }
 
 void Sieve::keep(const Vertex& vertex, Corner& corner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Cover.h"
 #include "platform/render/Painter.h"
 
 namespace tq::gl {
@@ -15,20 +16,23 @@ public:
         bool opaque = false;  ///< Every corner has full alpha.
     };
 
-    /// `size` is the target's, in pixels.
-    void setView(const Mat4& viewProjection, Vec2 size);
+    /// `size` is the target's, in pixels. `cover` may be null.
+    void setView(const Mat4& viewProjection, Vec2 size, const Cover* cover);
 
-    /// Keeps the triangles that may be in view, in their order. With `findOpaque`, opaque ones get runs of their own
+    /// Keeps the triangles that may be seen, in their order; each has one of the `ranks`. With `findOpaque`, opaque ones get runs of their own
     /// where they cover enough to be worth another draw call.
-    void sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool findOpaque);
+    void sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks, bool findOpaque);
 
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Run> runs() const { return runs_; }
 
+    /// The part of the view that holds them, in shares of the view.
+    Rect area() const;
+
 private:
     struct Corner {
-        Vec2 pixel;             ///< Held within the target.
+        Vec2 place;  ///< In shares of the view, and held within it.
         std::uint32_t outside;  ///< One bit for each edge of the view that it lies beyond.
         std::uint32_t kept;     ///< Its index in `vertices_`, once it has one.
     };
@@ -40,6 +44,7 @@ private:
 
     Mat4 viewProjection_;
     Vec2 size_;
+    const Cover* cover_ = nullptr;
     std::vector<Corner> corners_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace tq {
+
+/// A renderer that is also this saves the drawing of what it hides.
+class Occluder {
+public:
+    /// What it paints opaquely now, in its object's plane: an outline, and then holes that run the other way.
+    virtual std::span<const std::vector<Vec2>> opaqueRings() const = 0;
+
+protected:
+    ~Occluder() = default;
+};
+
+}  // namespace tq
