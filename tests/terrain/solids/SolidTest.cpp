@@ -20,6 +20,22 @@ bool covers(const Mesh& mesh, Vec2 point) {
     return false;
 }
 
+TEST_F(Solids, EqualOnesShareTheirMeshButNoneThatLookDifferent) {
+    const auto meshOf = [&](std::string_view place, std::string_view look, std::string_view facets) {
+        return spawn(
+                   fmt::format(R"(<object {}><Solid size="9 7" {}><facets {}/></Solid></object>)", place, look, facets))
+            .get<Solid>()
+            .mesh();
+    };
+    const MeshPtr first = meshOf("", "", "");
+    EXPECT_EQ(meshOf("", "", ""), first);
+    for (const auto* place : {R"(position="5 0")", R"(rotation="30")", R"(scale="2")"})
+        EXPECT_NE(meshOf(place, "", ""), first) << place;
+    for (const auto* look : {R"(color="#FF0000")", R"(haze="#FFFFFF80")", R"(seed="3")", R"(roughness="0.5")"})
+        EXPECT_NE(meshOf("", look, ""), first) << look;
+    EXPECT_NE(meshOf("", "", R"(relief="2")"), first);
+}
+
 TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
     const std::string cave = R"(points="0 0, 30 -4, 34 20, 20 12, 2 22" holes="5 4, 14 3, 12 10; 22 2, 28 2, 28 9")";
     const std::pair<std::string, float> cases[] = {
