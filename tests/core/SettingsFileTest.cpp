@@ -2,11 +2,8 @@
 #include "levelfiles/util/XMLParser.h"
 #include "platform/system/Files.h"
 #include "support/ExpectedError.h"
+#include "support/FullDisk.h"
 #include "support/SceneTest.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace tq {
 namespace {
@@ -108,14 +105,9 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFilesWhole) {
     changed.hardcore = true;
 
     const ExpectedError logged("Exception while saving settings to file: ");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    std::optional<FullDisk> full(100);
     const bool saved = Global::Save(changed, true, false);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    full.reset();
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(Global::Load(true), record);

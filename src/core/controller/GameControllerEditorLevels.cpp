@@ -5,10 +5,13 @@
 #include "core/rocket/RocketScript.h"
 #include "editor/objects/LaunchPad.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
+#include "levelfiles/SaveLoadLevelXml.h"
 #include "menus/music/MusicManager.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/EnumNames.h"
+#include "platform/scene/Engine.h"
 #include "terrain/voxel/VoxelMap.h"
+#include "terrain/voxel/VoxelMapData.h"
 
 namespace tq {
 namespace {
@@ -20,16 +23,35 @@ constexpr float musicTransitionTime = 0.01f;
 /// How far the rocket may go from its start, in diagonals of the map.
 constexpr float flightRange = 1.2f;
 
+/// Stands in for the file of a cave that was made for play and could not be saved, until another level is opened.
+struct UnsavedCave : Service {
+    int levelId = 0;
+    std::string text;
+};
+
+void keepUnsaved(const VoxelMap& map) {
+    VoxelMapData data;
+    map.SetVoxelMapData(data);
+    auto& cave = service<UnsavedCave>();
+    cave.levelId = game().generatorEditorLastLevelId;
+    cave.text = SaveLoadLevelXml::SaveLevelToString(data, ProceduralLevelSerializer::XmlLevelSerializationVersion, "");
+}
+
 /// A cave made for play is saved first, so that the reload after a crash finds it.
 bool generateLevel(VoxelMap& map, ProceduralLevelSerializer& serializer, ScreenType screen) {
     if (!map.GenerateProceduralMap(screen))
         return false;
-    if (screen == ScreenType::EditorGeneratorPlayScreen)
-        serializer.Save(ProceduralLevelSerializer::Mode::File);
+    if (screen == ScreenType::EditorGeneratorPlayScreen && !serializer.Save(ProceduralLevelSerializer::Mode::File))
+        keepUnsaved(map);
     return true;
 }
 
 bool fillMap(VoxelMap& map, ProceduralLevelSerializer& serializer, ScreenType screen, Mode mode, int levelId) {
+    auto& unsaved = service<UnsavedCave>();
+    if (mode == Mode::LoadLevel && levelId == unsaved.levelId && !unsaved.text.empty())
+        return serializer.LoadLevel(screen, levelId, false, unsaved.text, ProceduralLevelSerializer::Mode::Text);
+    unsaved.text.clear();
+
     switch (mode) {
     case Mode::LoadLevel:
         return serializer.LoadLevel(screen, levelId, false, {}, ProceduralLevelSerializer::Mode::File);

@@ -55,7 +55,11 @@ void Toast::ShowAppendInDebug(std::string_view message, float timeWithFullAlpha,
 
 void Toast::ShowError(std::string_view message) {
     writeLog(LogLevel::Error, message);
-    ShowAppend(message, timeWithFullAlphaDefault, false);
+    // On a full disk every crash fails to save, and quick ones would otherwise fill the screen.
+    if (const std::string shown = currentText(); shown.find(message) != std::string::npos)
+        Show(shown, timeWithFullAlphaDefault, true);
+    else
+        ShowAppend(message, timeWithFullAlphaDefault, true);
 }
 
 void Toast::Hide(bool abilityToUnhide) {

@@ -26,7 +26,8 @@ public:
     static void ShowAppend(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
     static void ShowAppendInDebug(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
 
-    /// Logs a failure and appends it.
+    /// Logs a failure and appends it, unless it is showing. On real time, so that it leaves a paused game's panels
+    /// free.
     static void ShowError(std::string_view message);
 
     /// With `abilityToUnhide` the message keeps its remaining time for `Unhide`; without, it ends.

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -23,7 +24,7 @@ void writeLog(LogLevel level, std::string_view message) {
     for (const auto* handler : listeners().handlers)
         (*handler)(level, message);
     if (listeners().handlers.empty() && level != LogLevel::Info)
-        fmt::print(stderr, "{}\n", message);
+        std::fputs(fmt::format("{}\n", message).c_str(), stderr);
 }
 
 LogListener::LogListener(Handler handler) : handler_(std::move(handler)) {

@@ -71,7 +71,7 @@ int runProgram(std::string_view program, const std::function<int()>& body) {
         return body();
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        fmt::print(stderr, "{}: {}\n", program, error.what());
+        std::fputs(fmt::format("{}: {}\n", program, error.what()).c_str(), stderr);
         return 1;
     }
 }

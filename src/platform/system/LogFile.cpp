@@ -3,6 +3,8 @@
 #include "platform/base/EnumNames.h"
 #include "platform/system/Host.h"
 
+#include <cstdio>
+
 namespace tq {
 namespace {
 
@@ -27,9 +29,11 @@ void LogFile::write(LogLevel level, std::string_view message) {
     const std::string time = Host::toLocalTime(std::chrono::system_clock::now()).format("%F %T");
     const std::string line = fmt::format("{} {:7} {}\n", time, enumName(level), message);
     bytesWritten_ += line.size();
+    file_.clear();  // A disk that was full may have room again.
     file_ << line << std::flush;
+    // Standard error often goes to a file on the same disk, and `fmt::print` would throw when that is full.
     if (level != LogLevel::Info)
-        fmt::print(stderr, "{}\n", message);
+        std::fputs(fmt::format("{}\n", message).c_str(), stderr);
 }
 
 }  // namespace tq

@@ -47,13 +47,14 @@ Side chooseSide(const SavedGameConflict& conflict) {
 
 bool losesNoProgress(const Global& record, const std::string& cloudData, float toastSeconds) {
     const std::optional<int> inCloud = progressIn(cloudData);
-    if (inCloud && progressOf(record) >= *inCloud)
-        return true;
     if (!inCloud) {
         const std::string message = fmt::format("Saved Game Write: convert exception e: {}", unreadable);
         writeLog(LogLevel::Warning, message);
         Toast::ShowAppendInDebug(message, toastSeconds, false);
+        return false;
     }
+    if (progressOf(record) >= *inCloud)
+        return true;
     logInfo("Cloud save cancel: overwrite == false");
     return false;
 }

@@ -36,16 +36,17 @@ void GifPanel::start() {
     for (const Number& number : numbers()) {
         number.slider->wholeNumbers = true;
         number.slider->setRange(float(number.least), float(number.most));
-        number.slider->onValueChanged.connect(*this, [this, setting = number.setting](float value) {
-            changeRecord().*setting = roundToInt(value);
-            showValues();
-        });
     }
     showSettings();
     showLastExport();
     showActions();
 
     connectChoices();
+    ResolutionSlider->onValueChanged.connect(*this, [this](float) { OnResolutionSliderValueChanged(); });
+    RecordTimeSlider->onValueChanged.connect(*this, [this](float) { OnRecordTimeSliderValueChanged(); });
+    FPSSlider->onValueChanged.connect(*this, [this](float) { OnFPSSliderValueChanged(); });
+    CompressionQualitySlider->onValueChanged.connect(*this,
+                                                     [this](float) { OnCompressionQualitySliderValueChanged(); });
     ExportPathInputField->onEndEdit.connect(*this, &GifPanel::OnEndEditInputFieldDirectory);
     onPress(*this, *RecordModeHintButton, RecordModeHintButtonTouched);
     onPress(*this, *ResetToDefaultSettingsButton, [this] { ResetToDefaultSettingsButtonTouched(); });
@@ -132,6 +133,27 @@ void GifPanel::RecordModeHintButtonTouched() {
     constexpr float seconds = 4;
     Toast::Show(fmt::format("{}\n{}\n{}", L::continuousHint, L::nonContinuousHint, L::nSpecifiedRecordTime), seconds,
                 Toast::timeForFadeDefault, true);
+}
+
+void GifPanel::storeValue(const Slider& slider, int Global::*setting) {
+    changeRecord().*setting = roundToInt(slider.value());
+    showValues();
+}
+
+void GifPanel::OnResolutionSliderValueChanged() {
+    storeValue(*ResolutionSlider, &Global::gifRecordResolutionIndex);
+}
+
+void GifPanel::OnRecordTimeSliderValueChanged() {
+    storeValue(*RecordTimeSlider, &Global::gifRecordTime);
+}
+
+void GifPanel::OnFPSSliderValueChanged() {
+    storeValue(*FPSSlider, &Global::gifRecordFPS);
+}
+
+void GifPanel::OnCompressionQualitySliderValueChanged() {
+    storeValue(*CompressionQualitySlider, &Global::gifRecordCompressionQuality);
 }
 
 void GifPanel::OnEndEditInputFieldDirectory(const std::string& input) {

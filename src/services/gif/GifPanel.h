@@ -29,6 +29,10 @@ public:
     Ref<Button> RecordModeHintButton, ResetToDefaultSettingsButton, ExportGifButton, RecordGifButton, CancelButton,
         OpenLastGifButton;
 
+    void OnResolutionSliderValueChanged();
+    void OnRecordTimeSliderValueChanged();
+    void OnFPSSliderValueChanged();
+    void OnCompressionQualitySliderValueChanged();
     void OnEndEditInputFieldDirectory(const std::string& input);
     void ResetToDefaultSettingsButtonTouched();
     void RecordButtonTouched();
@@ -65,6 +69,7 @@ private:
     void onDestroy() final;
 
     std::array<Number, 4> numbers() const;
+    void storeValue(const Slider& slider, int Global::*setting);
     void showSettings();
     void showValues();
     void showLastExport();

@@ -25,16 +25,21 @@ void GifRecordPanelScript1_8::connectChoices() {
     onPress(*this, *RecordModeNonContinuousButton, [this] { SetRecordMode(GifRecordMode::NonContinuous); });
     onPress(*this, *AutomaticallyExportButton, [this] { OnAutomaticallyExportButtonTouched(); });
     onPress(*this, *ShowRecordStatusButton, [this] { OnShowStatusUIOverlayButtonTouched(); });
-    connectSteps(ResolutionSlider, *ResolutionDecrementStepButton, *ResolutionIncrementStepButton);
-    connectSteps(RecordTimeSlider, *RecordTimeDecrementStepButton, *RecordTimeIncrementStepButton);
-    connectSteps(FPSSlider, *FPSDecrementStepButton, *FPSIncrementStepButton);
-    connectSteps(CompressionQualitySlider, *CompressionQualityDecrementStepButton,
+
+    using Panel = GifRecordPanelScript1_8;
+    const auto connectSteps = [this](void (Panel::*change)(bool), Button& decrement, Button& increment) {
+        onPress(*this, decrement, [this, change] { std::invoke(change, this, true); });
+        onPress(*this, increment, [this, change] { std::invoke(change, this, false); });
+    };
+    connectSteps(&Panel::ResolutionChangeStep, *ResolutionDecrementStepButton, *ResolutionIncrementStepButton);
+    connectSteps(&Panel::RecordTimeChangeStep, *RecordTimeDecrementStepButton, *RecordTimeIncrementStepButton);
+    connectSteps(&Panel::FPSChangeStep, *FPSDecrementStepButton, *FPSIncrementStepButton);
+    connectSteps(&Panel::CompressionQualityChangeStep, *CompressionQualityDecrementStepButton,
                  *CompressionQualityIncrementStepButton);
 }
 
-void GifRecordPanelScript1_8::connectSteps(Ref<Slider> slider, Button& decrement, Button& increment) {
-    onPress(*this, decrement, [slider] { slider->setValue(slider->value() - 1); });
-    onPress(*this, increment, [slider] { slider->setValue(slider->value() + 1); });
+void GifRecordPanelScript1_8::step(Slider& slider, bool decrease) {
+    slider.setValue(slider.value() + (decrease ? -1.f : 1.f));
 }
 
 void GifRecordPanelScript1_8::showChoices() {

@@ -18,13 +18,18 @@ public:
     void OnAutomaticallyExportButtonTouched();
     void OnShowStatusUIOverlayButtonTouched();
 
+    void ResolutionChangeStep(bool decrease) { step(*ResolutionSlider, decrease); }
+    void RecordTimeChangeStep(bool decrease) { step(*RecordTimeSlider, decrease); }
+    void FPSChangeStep(bool decrease) { step(*FPSSlider, decrease); }
+    void CompressionQualityChangeStep(bool decrease) { step(*CompressionQualitySlider, decrease); }
+
     void fields(Fields& f) override;
 
 private:
     void connectChoices() override;
     void showChoices() override;
     std::string caption(std::string_view text) const override;
-    void connectSteps(Ref<Slider> slider, Button& decrement, Button& increment);
+    static void step(Slider& slider, bool decrease);
 };
 
 }  // namespace tq

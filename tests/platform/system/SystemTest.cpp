@@ -3,11 +3,9 @@
 #include "platform/system/Host.h"
 #include "platform/system/MainThread.h"
 #include "support/ExpectedError.h"
+#include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 namespace tq {
@@ -51,14 +49,9 @@ TEST_F(SystemTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNothingElse) {
     const std::filesystem::path file = files::dataFolder() / "record";
     files::write(file, "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    std::optional<FullDisk> full(100);
     EXPECT_THROW(files::write(file, std::string(1000, 'x')), Error);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    full.reset();
 
     EXPECT_EQ(files::read(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files::dataFolder()), {}), 1);
