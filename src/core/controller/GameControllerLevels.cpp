@@ -14,6 +14,8 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/file/SceneFile.h"
 
 namespace tq {
 namespace {
@@ -49,6 +51,18 @@ bool hasFile(const Level& level) {
     return found;
 }
 
+/// Written out, a level's file takes up to a few megabytes. Only the last is kept, for its restarts.
+class LastLevelFile : public Service {
+public:
+    void changeTo(const Template& level) {
+        if (level.name() != name_)
+            forgetSceneFile(std::exchange(name_, level.name()));
+    }
+
+private:
+    std::string name_;
+};
+
 }  // namespace
 
 void GameController::unloadLevel() {
@@ -64,6 +78,7 @@ void GameController::unloadLevel() {
 void GameController::LoadLevel(const Template& prefabOfLevel) {
     isLevelWon = false;
     unloadLevel();
+    service<LastLevelFile>().changeTo(prefabOfLevel);
     loadedLevel = prefabOfLevel.instantiate();
     const auto& markers = loadedLevel->get<LevelPrefabScript>();
     RocketPosition = markers.RocketPosition;

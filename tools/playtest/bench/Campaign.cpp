@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 #include "playtest/bench/Benchmark.h"
+#include "playtest/caves/EditorLevels.h"
 #include "playtest/pilot/Trial.h"
 
 namespace tq {
@@ -38,8 +39,7 @@ void restartLevel(Driver& driver) {
 }
 
 void loadEditorLevel(Driver& driver) {
-    if (!game().SetLevelEditorGenerator(ScreenType::EditorGeneratorEditScreen,
-                                        GameController::SetLevelEditorGeneratorMode::GenerateRandomLevel, 0))
+    if (!openEditorLevel(ScreenType::EditorGeneratorEditScreen, EditorLevelMode::GenerateRandomLevel, 0))
         fail("no editor level was opened");
     driver.runFrames(2);
 }

@@ -45,7 +45,8 @@ struct RunBenchmarks {
         bool allRan = true;
         for (const auto& entry : Benchmark::all()) {
             const auto measure = [&] {
-                const std::jthread heapMapper = prepareHeap();
+                // As in the real game; but memory that is mapped beforehand would hide a leak.
+                const std::jthread heapMapper = reports(entry.first, "restart_growth") ? std::jthread() : prepareHeap();
                 entry.second->measure(bench);
                 return 0;
             };
@@ -58,7 +59,8 @@ struct RunBenchmarks {
     }
 };
 
-const Subcommand bench("bench", "Measure speed and memory; prints \"name value\" lines", Subcommand::job<RunBenchmarks>);
+const Subcommand bench("bench", "Measure speed and memory; prints \"name value\" lines",
+                       Subcommand::job<RunBenchmarks>);
 
 }  // namespace
 }  // namespace tq

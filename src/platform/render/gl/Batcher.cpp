@@ -134,10 +134,10 @@ void Batcher::setClip(std::optional<Rect> clip) {
 Color Batcher::prepare(const Paint& paint) {
     const Material& material = paint.material ? *paint.material : plain_;
     const Texture* texture = paint.texture ? paint.texture : material.texture().get();
-    const Program& program = device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque});
-    const State wanted{&program,       program.inputs().empty() ? nullptr : &material,
-                       texture,        material.blend,
-                       material.cullsBackFaces && rank_ != drawnWhole, depthUse_};
+    const Program& program =
+        device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque});
+    const State wanted{&program,       program.inputs().empty() ? nullptr : &material, texture,
+                       material.blend, material.cullsBackFaces && rank_ != drawnWhole, depthUse_};
     if (wanted != state_) {
         flush();
         state_ = wanted;
@@ -227,7 +227,13 @@ void Batcher::drawRuns(std::span<const Sieve::Run> runs) {
     }
 }
 
-void Batcher::drawOpenParts(std::span<const Sieve::Run> runs, const Rect& area) {
+void Batcher::drawOpenParts(std::span<const Sieve::Run> runs) {
+    const Rect area = state_.program->movesVertices() ? Rect{Vec2(0), Vec2(1)} : sieve_.area();
+    if (area.size().x * area.size().y < wideShare) {
+        drawRuns(runs);
+        return;
+    }
+
     // Mesa's scissor cuts through the samples of a pixel, so parts must overlap. What blends can then have only one.
     std::vector<Rect> parts = cover_.value().openParts(area, std::ranges::max(ranks_));
     const bool bearsOverlap = state_.blend == Blend::Opaque || (runs.size() == 1 && runs.front().opaque);
@@ -244,16 +250,15 @@ void Batcher::drawOpenParts(std::span<const Sieve::Run> runs, const Rect& area) 
 }
 
 void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                   std::span<const Sieve::Run> runs, const Rect& area) {
+                   std::span<const Sieve::Run> runs) {
     send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
     send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
 
     const int triangles = static_cast<int>(indices.size() / 3);
-    if (cover_ && triangles <= fewTriangles && area.size().x * area.size().y > wideShare) {
-        drawOpenParts(runs, area);
-    } else {
+    if (cover_ && triangles <= fewTriangles)
+        drawOpenParts(runs);
+    else
         drawRuns(runs);
-    }
 
     statistics_.triangles += triangles;
     trianglesNotStarted_ += triangles;
@@ -267,13 +272,13 @@ void Batcher::flush(const Mat4& model) {
     setRank(rank_);
     if (!indices_.empty() && state_.program->movesVertices()) {
         applyState(model);
-        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}}, {Vec2(0), Vec2(1)});
+        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}});
     } else if (!indices_.empty()) {
         sieve_.setView(viewProjection_ * model, device_.targetSize(), cover_ ? &*cover_ : nullptr);
         sieve_.sift(vertices_, indices_, ranks_, state_.blend == Blend::Alpha && state_.program->keepsAlpha());
         if (!sieve_.indices().empty()) {
             applyState(model);
-            draw(sieve_.vertices(), sieve_.indices(), sieve_.runs(), sieve_.area());
+            draw(sieve_.vertices(), sieve_.indices(), sieve_.runs());
         }
     }
     vertices_.clear();

@@ -57,8 +57,8 @@ private:
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
     void applyState(const Mat4& model) const;
     void draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-              std::span<const Sieve::Run> runs, const Rect& area);
-    void drawOpenParts(std::span<const Sieve::Run> runs, const Rect& area);
+              std::span<const Sieve::Run> runs);
+    void drawOpenParts(std::span<const Sieve::Run> runs);
     void drawRuns(std::span<const Sieve::Run> runs);
     void flush(const Mat4& model = Mat4(1));
 

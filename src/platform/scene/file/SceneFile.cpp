@@ -22,6 +22,11 @@ ByName<Element>& sources() {
     return files;
 }
 
+ByName<Element>& expansions() {
+    static ByName<Element> files;
+    return files;
+}
+
 const Element& addSource(std::string file, std::string_view xml) {
     static std::list<std::string> fileNames;  // What `SourcePlace::file` points at.
     Element root = parseXml(xml, fileNames.emplace_back(file));
@@ -246,11 +251,15 @@ private:
 }  // namespace
 
 const Element& readSceneFile(std::string_view name) {
-    static ByName<Element> expanded;
+    ByName<Element>& expanded = expansions();
     if (const auto known = expanded.find(name); known != expanded.end())
         return known->second;
     Element noArguments{{}, {}, {}, source(name).where};
     return expanded.emplace(name, Expander().expandFile(name, noArguments)).first->second;
+}
+
+void forgetSceneFile(std::string_view name) {
+    expansions().erase(std::string(name));
 }
 
 std::string addSceneText(std::string_view xml) {
