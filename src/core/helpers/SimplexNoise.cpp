@@ -2,8 +2,10 @@
 
 #include "platform/base/Math.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tq::Util::Noise {
 namespace {

@@ -32,6 +32,7 @@ namespace {
 
 /// Steps out of the element that was just entered, however its scope ends.
 struct ElementExit {
+    // NOLINTNEXTLINE(bugprone-exception-escape): it throws only for a mode that does not exist.
     ~ElementExit() { DataSer::ExitElement(); }
 };
 

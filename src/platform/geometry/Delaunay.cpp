@@ -27,6 +27,7 @@ public:
         std::ranges::sort(walls_);
         GtsVertex* last = frameCorner_ = addFrame(boundsOf(graph.points));
         std::vector<GtsVertex*> vertices;
+        vertices.reserve(graph.points.size());
         for (const Vec2& point : graph.points)
             vertices.push_back(last = insert(newVertex(point, static_cast<int>(vertices.size())), last));
         for (const auto& [from, to] : walls_)

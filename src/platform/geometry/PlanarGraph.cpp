@@ -127,6 +127,7 @@ PlanarGraph untangle(const InputGeometry& input) {
 
     Untangler untangler(reach * relativeTolerance);
     std::vector<int> welded;
+    welded.reserve(input.points.size());
     for (const InputGeometry::Point& point : input.points)
         welded.push_back(untangler.addPoint(point.position));
     for (const InputGeometry::Segment& segment : input.segments) {

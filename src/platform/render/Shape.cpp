@@ -154,6 +154,7 @@ float distanceAlong(GradientDirection direction, Vec2 uv) {
 
 void addGradient(Mesh& mesh, Color from, Color to, GradientDirection direction) {
     std::vector<float> distances;
+    distances.reserve(mesh.uvs.size());
     for (const Vec2 uv : mesh.uvs)
         distances.push_back(distanceAlong(direction, uv));
     const auto [nearest, farthest] = std::ranges::minmax(distances);

@@ -17,6 +17,7 @@ std::vector<Vec2> tileSpans(float extent, float tile, float gap) {
     const int count = static_cast<int>(std::min((extent - tile) / (tile + gap) + 1, maxTilesAcross));
     const float whole = tile * count + gap * (count - 1);
     std::vector<Vec2> spans;
+    spans.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         spans.push_back(Vec2((tile + gap) * i, (tile + gap) * i + tile) / whole - 0.5f);
     return spans;

@@ -88,6 +88,7 @@ void VoxelGrid::Refresh() {
     const bool needsOutlines = map.GenerateColliders || map.ExtrudeDepthWalls || map.UseVertexColorization;
     const auto outlines = needsOutlines ? CalculateMeshOutlines(surface) : std::vector<VertexLoop>();
     std::vector<std::vector<Vec2>> loops;
+    loops.reserve(outlines.size());
     for (const VertexLoop& outline : outlines)
         loops.push_back(OptimizeOutlineForCollider(surface, outline));
 

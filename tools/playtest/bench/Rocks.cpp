@@ -14,9 +14,9 @@ constexpr std::string_view sixtyRocks = R"xml(
 
 const Benchmark rocks("sixty_rocks_ms", [](const Bench&) {
     const Driver driver({{.scene = ""}});
-    std::vector<double> loads;
-    for (int round = 0; round < 9; ++round)
-        loads.push_back(millisecondsFor([] { Template::fromText(sixtyRocks).instantiate().destroy(); }));
+    std::vector<double> loads(9);
+    for (double& load : loads)
+        load = millisecondsFor([] { Template::fromText(sixtyRocks).instantiate().destroy(); });
     Bench::report("sixty_rocks_ms", percentile(loads, 0.5));
 });
 

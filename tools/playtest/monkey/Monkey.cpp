@@ -77,9 +77,11 @@ void Monkey::act() {
                                                    {&Monkey::loseFocus, 8},
                                                    {&Monkey::letThePilotFly, 2},
                                                    {&Monkey::look, 2}};
-    for (int ticket = random_.Next(0, 1000); const auto& [action, weight] : weighted)
-        if ((ticket -= weight) < 0)
+    for (int ticket = random_.Next(0, 1000); const auto& [action, weight] : weighted) {
+        ticket -= weight;
+        if (ticket < 0)
             return (this->*action)();
+    }
 }
 
 // The back key must do, except where it rightly does not: the pause menu has a button for leaving, and a question

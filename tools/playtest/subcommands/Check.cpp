@@ -13,7 +13,7 @@ struct Check {
     }
 
     std::vector<std::string> names() const {
-        const std::vector<std::string> shipped = shippedSceneFiles();
+        std::vector<std::string> shipped = shippedSceneFiles();
         if (prefixes.empty())
             return shipped;
         std::vector<std::string> chosen;

@@ -1,5 +1,6 @@
 #include "platform/sdk/games/ProfileStore.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tq {
@@ -85,8 +86,8 @@ SavedGame ProfileStore::latest(const std::string& name) {
 ProfileStore::Opened ProfileStore::open(const std::string& name) {
     database_.run("BEGIN");
     Opened opened{latest(name)};
-    for (const auto& row :
-         database_.run("SELECT data, revision FROM saves WHERE name = ?1 AND unmerged ORDER BY revision LIMIT 1", {name}))
+    for (const auto& row : database_.run(
+             "SELECT data, revision FROM saves WHERE name = ?1 AND unmerged ORDER BY revision LIMIT 1", {name}))
         opened.conflict = {read(name), row[0].bytes, row[1].number};
     database_.run("COMMIT");
     return opened;
@@ -98,7 +99,8 @@ void ProfileStore::settle(const Opened& opened, SavedGameConflict::Side keep) {
     database_.run("BEGIN IMMEDIATE");
     const bool stillOpen = !database_.run("SELECT 1 FROM saves WHERE revision = ?1 AND unmerged", {unmerged}).empty();
     if (stillOpen && latest(opened.game.name).revision == base) {
-        database_.run("DELETE FROM saves WHERE revision = ?1", {keep == SavedGameConflict::Side::Base ? unmerged : base});
+        database_.run("DELETE FROM saves WHERE revision = ?1",
+                      {keep == SavedGameConflict::Side::Base ? unmerged : base});
         database_.run("UPDATE saves SET unmerged = 0 WHERE revision = ?1", {unmerged});
     }
     database_.run("COMMIT");
@@ -115,8 +117,8 @@ void ProfileStore::commit(const SavedGame& game, std::string_view data, const Sa
     if (!stale)
         database_.run("DELETE FROM saves WHERE revision = ?1", {game.revision});
     database_.run("INSERT INTO saves VALUES (NULL, ?1, ?2, ?3, ?4, ?5, ?6)",
-                  {game.name, std::int64_t{stale}, details.description, details.playedTime.count(), Database::Blob{data},
-                   Database::Blob{details.coverPng}});
+                  {game.name, std::int64_t{stale}, details.description, details.playedTime.count(),
+                   Database::Blob{data}, Database::Blob{details.coverPng}});
     database_.run("COMMIT");
 }
 

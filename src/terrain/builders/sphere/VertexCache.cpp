@@ -43,6 +43,7 @@ int VertexCache::LookUpOrAddVertex(Vec3 v) {
 
 std::vector<VertexCache::RawTriangle> VertexCache::GetRawTriangleEnumerator() const {
     std::vector<RawTriangle> raw;
+    raw.reserve(triangles.size());
     for (const auto& [i1, i2, i3] : triangles)
         raw.push_back({vertices.at(i1), vertices.at(i2), vertices.at(i3)});
     return raw;
