@@ -8,11 +8,43 @@
 namespace tq {
 namespace {
 
-constexpr std::array troublesomeTexts = std::to_array<std::string_view>(
-    {"", "0", "-1", "1", "2", "10", "19", "0.011", "99", "-99.5", "500", "1e-40", "1E+06", "9999999", "-3.4E+38", "1e39",
-     "NaN", "Infinity", "2147483647", "-2147483648", "(0, 0)", "(-500, 12000)", "(NaN, 1)", "(5.0, 2.5)", "True",
-     "StartPosition", "LandingPosition", "RocketGeneratorBlack", "Impulse", "Speed", "..", "../up", "{0}{", "&#0;",
-     "<![CDATA[7]]>", "\xFF\xFE", "Ж🚀"});
+constexpr std::array troublesomeTexts = std::to_array<std::string_view>({"",
+                                                                         "0",
+                                                                         "-1",
+                                                                         "1",
+                                                                         "2",
+                                                                         "10",
+                                                                         "19",
+                                                                         "0.011",
+                                                                         "99",
+                                                                         "-99.5",
+                                                                         "500",
+                                                                         "1e-40",
+                                                                         "1E+06",
+                                                                         "9999999",
+                                                                         "-3.4E+38",
+                                                                         "1e39",
+                                                                         "NaN",
+                                                                         "Infinity",
+                                                                         "2147483647",
+                                                                         "-2147483648",
+                                                                         "(0, 0)",
+                                                                         "(-500, 12000)",
+                                                                         "(NaN, 1)",
+                                                                         "(5.0, 2.5)",
+                                                                         "True",
+                                                                         "StartPosition",
+                                                                         "LandingPosition",
+                                                                         "RocketGeneratorBlack",
+                                                                         "Impulse",
+                                                                         "Speed",
+                                                                         "..",
+                                                                         "../up",
+                                                                         "{0}{",
+                                                                         "&#0;",
+                                                                         "<![CDATA[7]]>",
+                                                                         "\xFF\xFE",
+                                                                         "Ж🚀"});
 
 constexpr std::array<std::uint32_t, 12> troublesomeWords{0,          1,          0xFFFFFFFF, 0x7FFFFFFF,
                                                          0x80000000, 999999,     0x000A0014, 0x7FC00000,
@@ -59,7 +91,8 @@ std::string mutateBytes(std::string bytes, Random& random) {
     case 1: return bytes.insert(at, bytes.substr(below(bytes.size(), random), 8 * length));
     case 2: return bytes.insert(at, pickFrom(troublesomeTexts, random));
     case 3:
-    case 4: return bytes.replace(at, 4, std::bit_cast<std::array<char, 4>>(pickFrom(troublesomeWords, random)).data(), 4);
+    case 4:
+        return bytes.replace(at, 4, std::bit_cast<std::array<char, 4>>(pickFrom(troublesomeWords, random)).data(), 4);
     default: return bytes.replace(at, 1, 1, char(random.Next(0, 2) ? random.Next(0, 34) : random.Next(0, 256)));
     }
 }
@@ -74,7 +107,9 @@ std::string mutateXml(std::string xml, Random& random) {
     switch (random.Next(0, 10)) {
     case 0: return mutateBytes(std::move(xml), random);
     case 1: return xml.erase(start, end - start);
-    case 2: return xml.insert(end, repeated(xml.substr(start, end - start), std::min(times, largestGrowth / (end - start))));
+    case 2:
+        return xml.insert(end,
+                          repeated(xml.substr(start, end - start), std::min(times, largestGrowth / (end - start))));
     case 3: return xml.insert(contentEnd, repeated("</n>", times)).insert(contentStart, repeated("<n>", times));
     case 4: return xml.insert(contentStart - 1, random.Next(0, 2) ? " IsNull='true'" : " Class='LevelEditorObject'");
     default: return xml.replace(contentStart, contentEnd - contentStart, pickFrom(troublesomeTexts, random));

@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(DataSerTest, ValuesHaveTheirExactTexts) {
-    const std::map<float, std::string> floats{{0.1f, "0.1"},           {250.75f, "250.75"}, {9999999.f, "9999999"},
-                                              {0x1p24f, "1.677722E+07"}, {1e-4f, "0.0001"},   {1e-5f, "1E-05"},
-                                              {-0.f, "0"},             {1e7f, "1E+07"}};
+    const std::map<float, std::string> floats{
+        {0.1f, "0.1"},    {250.75f, "250.75"}, {9999999.f, "9999999"}, {0x1p24f, "1.677722E+07"}, {1e-4f, "0.0001"},
+        {1e-5f, "1E-05"}, {-0.f, "0"},         {1e7f, "1E+07"}};
     for (const auto& [value, text] : floats)
         EXPECT_EQ(valueText(value), text);
     EXPECT_EQ(valueText(Vec2(0.25f, 1.04f)), "(0.3, 1.0)");

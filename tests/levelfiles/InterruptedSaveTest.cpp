@@ -30,7 +30,8 @@ protected:
 
     static void expectNothingLost() {
         for (const std::string_view file : {Global::globalFileName, Global::globalBackupFileName})
-            EXPECT_EQ(Global::ParseSaveString(Global::LoadFile(file).value(), false).value().bestTimesLevels.at("01-01"), 12);
+            EXPECT_EQ(
+                Global::ParseSaveString(Global::LoadFile(file).value(), false).value().bestTimesLevels.at("01-01"), 12);
         EXPECT_TRUE(openEditorLevel(forEdit, EditorLevelMode::LoadLevel, addSlotFor(files::dataFolder() / "Cave.lvl")));
     }
 };

@@ -67,9 +67,9 @@ TEST_F(LevelFilesTest, NewLevelsNeverTakeAnothersFile) {
         const int slotId = game().generatorEditorLastLevelId;
         EXPECT_EQ(slotIdOf(files::read(slots().at(slotId))), slotId);
     }
-    EXPECT_THAT(fileNames(), ElementsAre("Cave-1.lvl", "Cave.lvl", "Level20240131093005-1.lvl",
-                                         "Level20240131093005-2.lvl", "Level20240131093005-3.lvl",
-                                         "Level20240131093005.lvl"));
+    EXPECT_THAT(fileNames(),
+                ElementsAre("Cave-1.lvl", "Cave.lvl", "Level20240131093005-1.lvl", "Level20240131093005-2.lvl",
+                            "Level20240131093005-3.lvl", "Level20240131093005.lvl"));
 }
 
 TEST_F(LevelFilesTest, AFailedSaveSaysSoAndKeepsTheSlotAndItsTime) {
@@ -89,7 +89,9 @@ TEST_F(LevelFilesTest, AFailedSaveSaysSoAndKeepsTheSlotAndItsTime) {
 
 TEST_F(LevelFilesTest, ARefusedImportSaysWhyAndChangesNothing) {
     const std::string other = levelText(sampleLevel(), "Other");
-    const auto with = [&](const char* element, const std::string& text) { return withElementText(other, element, text); };
+    const auto with = [&](const char* element, const std::string& text) {
+        return withElementText(other, element, text);
+    };
     const auto withObject = [&](const char* element, const char* text) {
         return withObjectsXml(other, withElementText(objectsXml(other), element, text));
     };
@@ -114,7 +116,8 @@ TEST_F(LevelFilesTest, ARefusedImportSaysWhyAndChangesNothing) {
         {withObject("rotation", "Infinity"), general},
         {withObject("moveForce", "3E+38"), general},
         {withObject("objectType", "RocketGeneratorGray"), general},
-        {withObjectsXml(other, "<o Class='LevelEditorRocketGenerator'><objectType>StartPosition</objectType></o>"), general},
+        {withObjectsXml(other, "<o Class='LevelEditorRocketGenerator'><objectType>StartPosition</objectType></o>"),
+         general},
         {withObjectsXml(other, nested(200000)), general},
         {"<Level>" + nested(200000) + "</Level>", general},
     };

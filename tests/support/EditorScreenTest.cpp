@@ -127,9 +127,12 @@ std::string EditorScreenTest::textOf(std::string_view object) {
 }
 
 bool EditorScreenTest::showsHandles() {
-    const std::initializer_list<Ref<SceneObject>> handles{
-        map().MoveElement, map().RotationElement, map().RotationElement2, map().CircleEditorIndicator,
-        map().CloneObjectButton->object(), map().RemoveObjectButton->object()};
+    const std::initializer_list<Ref<SceneObject>> handles{map().MoveElement,
+                                                          map().RotationElement,
+                                                          map().RotationElement2,
+                                                          map().CircleEditorIndicator,
+                                                          map().CloneObjectButton->object(),
+                                                          map().RemoveObjectButton->object()};
     return std::ranges::any_of(handles, [](const Ref<SceneObject>& handle) { return handle->activeSelf(); });
 }
 

@@ -60,7 +60,8 @@ std::string withObjectsXml(const std::string& level, const std::string& xml) {
 }
 
 LegacyStream LegacyStream::header(int version, IVec2 size, Vec2 start) {
-    return LegacyStream().put(version, std::uint16_t(size.x), std::uint16_t(size.y), 9.f, 1.5f, start.x, start.y, 7.f, 2.f);
+    return LegacyStream().put(version, std::uint16_t(size.x), std::uint16_t(size.y), 9.f, 1.5f, start.x, start.y, 7.f,
+                              2.f);
 }
 
 LegacyStream LegacyStream::sample(int version, bool asRuns) {

@@ -15,7 +15,8 @@ struct RoomHole {
     CellBox cells;
 };
 
-/// An opening `holeWidth` cells along the wall and `holeHeight` deep. A random one keeps `border` cells from the corners.
+/// An opening `holeWidth` cells along the wall and `holeHeight` deep. A random one keeps `border` cells from the
+/// corners.
 RoomHole GenerateHoleLimits(IVec2 roomSize, RoomSide side, HolePosition holePosition, int holeWidth, int holeHeight,
                             int border, Random& pseudoRandom);
 

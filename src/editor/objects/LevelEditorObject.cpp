@@ -32,7 +32,8 @@ void LevelEditorObject::SetRotation(float degrees) {
 }
 
 void LevelEditorObject::SetWorldPosition(const VoxelMap& map, int mapTileWidth, int mapTileHeight) const {
-    const Vec2 point = map.NodeCoordToLocalTransformPosition(nodePosition.x, nodePosition.y, mapTileWidth, mapTileHeight);
+    const Vec2 point =
+        map.NodeCoordToLocalTransformPosition(nodePosition.x, nodePosition.y, mapTileWidth, mapTileHeight);
     gameObject->setPosition(Vec3(point, 0));
 }
 

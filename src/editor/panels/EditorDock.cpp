@@ -22,12 +22,12 @@ public:
         RectTransform& rect = rectTransform();
         rect.setAnchor({1, 0});
         rect.anchoredPosition = {-margin, margin};
-        rect.sizeDelta = tall_ ? glm::min(tallSize, parentSize * Vec2(1, tallShare))
-                               : Vec2(wideWidth, parentSize.y - 2 * margin);
+        rect.sizeDelta =
+            tall_ ? glm::min(tallSize, parentSize * Vec2(1, tallShare)) : Vec2(wideWidth, parentSize.y - 2 * margin);
     }
 
 private:
-    static constexpr float tallFrom = 1.2f;   ///< Height over width.
+    static constexpr float tallFrom = 1.2f;    ///< Height over width.
     static constexpr float tallShare = 0.43f;  ///< Of the window's height.
     static constexpr float slideTime = 0.15f;
 

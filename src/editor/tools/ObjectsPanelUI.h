@@ -23,7 +23,12 @@ public:
     enum class MoveMode { None, ObjectMove, ObjectRotate, ObjectRotate2 };
 
     /// Numbered like the generators of `LevelEditorObjectType`.
-    enum class RocketGeneratorType { RocketGeneratorRed, RocketGeneratorBlue, RocketGeneratorGray, RocketGeneratorBlack };
+    enum class RocketGeneratorType {
+        RocketGeneratorRed,
+        RocketGeneratorBlue,
+        RocketGeneratorGray,
+        RocketGeneratorBlack
+    };
 
     using Selection = std::vector<Ref<LevelEditorObject>>;
 

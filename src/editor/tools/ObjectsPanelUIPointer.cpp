@@ -81,7 +81,8 @@ void ObjectsPanelUI::addObjectAt(Vec2 point) {
         return;
     if (objectsEditMode == AddRocketGenerator) {
         if (overlapPoint(point, onEditorLayer()).empty())
-            map->AddObjectOnGlobalNodeCoord(map->mapWidth, map->mapHeight, node, objectTypeOf(chosenRocketGeneratorType));
+            map->AddObjectOnGlobalNodeCoord(map->mapWidth, map->mapHeight, node,
+                                            objectTypeOf(chosenRocketGeneratorType));
         return;
     }
     if (objectsEditMode == AddStartPosition)

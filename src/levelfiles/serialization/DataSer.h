@@ -68,7 +68,9 @@ public:
     static void Transfer(std::optional<std::vector<T>>& list, const char* elementParent, const char* elementChild,
                          TransferMode transferMode, bool compressContent) {
         insideList(elementParent, transferMode, [&] {
-            constexpr bool ofObjects = requires(T item) { item->SaveLoad(); };
+            constexpr bool ofObjects = requires(T item) {
+                item->SaveLoad();
+            };
             if (transferMode != (ofObjects ? TransferMode::Object : TransferMode::Value))
                 fail("transferMode : {}", enumName(transferMode));
             if (mode == DataSerMode::Save)

@@ -42,7 +42,9 @@ Bytes toUtf16Bytes(std::string_view text) {
 std::string fromUtf16Bytes(std::span<const std::uint8_t> bytes, std::endian order) {
     const std::size_t count = bytes.size() / 2;
     const std::size_t highByte = order == std::endian::little ? 1 : 0;
-    const auto unit = [&](std::size_t i) { return char32_t(bytes[2 * i + highByte] << 8 | bytes[2 * i + 1 - highByte]); };
+    const auto unit = [&](std::size_t i) {
+        return char32_t(bytes[2 * i + highByte] << 8 | bytes[2 * i + 1 - highByte]);
+    };
 
     std::u32string text;
     text.reserve(count);

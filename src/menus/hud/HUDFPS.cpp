@@ -1,7 +1,7 @@
 #include "menus/hud/HUDFPS.h"
 
-#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace tq {
 namespace {
@@ -17,7 +17,9 @@ Color colorFor(float framesPerSecond) {
 
 REGISTER_COMPONENT(HUDFPS);
 
-void HUDFPS::fields(Fields& f) { FIELDS(f, updateInterval); }
+void HUDFPS::fields(Fields& f) {
+    FIELDS(f, updateInterval);
+}
 
 void HUDFPS::UpdateMethod(float timeDelta) {
     if (timeDelta <= 0)

@@ -11,8 +11,8 @@ class ScreenEdgeIndicatorScript : public Component {
 public:
     Ref<SceneObject> FollowTransform;
     float ScreenBorderOffsetDelta = 0.1f;  ///< World units inside the edge.
-    Vec2 ScaleLimits{1.5f, 0.3f};        ///< Its length at the near distance and at the far one.
-    Vec2 ScaleRelativeDistances{1, 2};   ///< Those two distances, in half diagonals of the screen.
+    Vec2 ScaleLimits{1.5f, 0.3f};          ///< Its length at the near distance and at the far one.
+    Vec2 ScaleRelativeDistances{1, 2};     ///< Those two distances, in half diagonals of the screen.
 
     /// The point of the plane at `z` that the main camera shows at a screen point.
     static Vec3 GetWorldPositionOnPlane(Vec2 screenPoint, float z);

@@ -6,7 +6,8 @@ namespace tq {
 
 REGISTER_COMPONENT(ScrollRectNested);
 
-void ScrollRectNested::DoForParents(void (PointerHandler::*notice)(const PointerEvent&), const PointerEvent& event) const {
+void ScrollRectNested::DoForParents(void (PointerHandler::*notice)(const PointerEvent&),
+                                    const PointerEvent& event) const {
     for (const SceneObject* above = object().parent(); above; above = above->parent())
         for (PointerHandler* handler : above->findAll<PointerHandler>())
             (handler->*notice)(event);

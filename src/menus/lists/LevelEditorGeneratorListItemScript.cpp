@@ -3,8 +3,8 @@
 #include "core/L.h"
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
-#include "platform/ui/layout/LayoutElement.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/layout/LayoutElement.h"
 
 namespace tq {
 namespace {
@@ -40,7 +40,9 @@ void LevelEditorGeneratorListItemScript::SetPlayEditClearButtons(bool active) {
         action->object().setActive(active);
 }
 
-void LevelEditorGeneratorListItemScript::SetHeight(float height) { layoutElement->minHeight = height; }
+void LevelEditorGeneratorListItemScript::SetHeight(float height) {
+    layoutElement->minHeight = height;
+}
 
 void LevelEditorGeneratorListItemScript::OnClick() {
     MusicManager::playClick();

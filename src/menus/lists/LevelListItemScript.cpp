@@ -4,12 +4,12 @@
 #include "core/L.h"
 #include "core/hud/Toast.h"
 #include "menus/music/MusicManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/games/GPG.h"
-#include "platform/animation/Animator.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 
@@ -31,7 +31,9 @@ void LevelListItemScript::awake() {
         LeaderboardButton->onClick.connect(*this, [this] { showLeaderboard(); });
 }
 
-void LevelListItemScript::set(int levelId, int packId, float /*difficulty*/, float bestTime, std::string_view /*createdBy*/, std::string_view levelName, bool available, int indexNumber) {
+void LevelListItemScript::set(int levelId, int packId, float /*difficulty*/, float bestTime,
+                              std::string_view /*createdBy*/, std::string_view levelName, bool available,
+                              int indexNumber) {
     id = levelId;
     levelPackId = packId;
     show(indexNumber, levelName, bestTime);

@@ -1,15 +1,17 @@
 #include "menus/lists/LevelPackListItemScript.h"
 
 #include "core/L.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 
 REGISTER_COMPONENT(LevelPackListItemScript);
 
-void LevelPackListItemScript::fields(Fields& f) { FIELDS(f, text1, text2); }
+void LevelPackListItemScript::fields(Fields& f) {
+    FIELDS(f, text1, text2);
+}
 
 void LevelPackListItemScript::awake() {
     object().get<Button>().onClick.connect(*this, [this] { m_callbackSingleClick.emit(id); });

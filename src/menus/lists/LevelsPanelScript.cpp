@@ -7,8 +7,12 @@ namespace tq {
 
 REGISTER_COMPONENT(LevelsPanelScript);
 
-void LevelsPanelScript::fields(Fields& f) { FIELDS(f, maskRT, gridWithItems, titleText); }
+void LevelsPanelScript::fields(Fields& f) {
+    FIELDS(f, maskRT, gridWithItems, titleText);
+}
 
-void LevelsPanelScript::setTitle(std::string_view title) const { titleText->setText(toUpper(title)); }
+void LevelsPanelScript::setTitle(std::string_view title) const {
+    titleText->setText(toUpper(title));
+}
 
 }  // namespace tq

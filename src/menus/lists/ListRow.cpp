@@ -4,11 +4,11 @@
 #include "core/L.h"
 #include "core/hud/TimerScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Fields.h"
 #include "platform/text/Markup.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 namespace {
@@ -20,7 +20,8 @@ constexpr float raisedY = -5;
 
 void ListRow::fields(Fields& f) {
     FIELDS(f, text1, text2, bckgImage, FirstVertSprite, SecondVertSprite, AnimatorController);
-    FIELDS(f, bckgNormalUnevenColor, bckgHighlightedUnevenColor, bckgPressedUnevenColor, bckgNormalEvenColor, bckgHighlightedEvenColor, bckgPressedEvenColor);
+    FIELDS(f, bckgNormalUnevenColor, bckgHighlightedUnevenColor, bckgPressedUnevenColor, bckgNormalEvenColor,
+           bckgHighlightedEvenColor, bckgPressedEvenColor);
     FIELDS(f, completedTextColor, completedVertStripeColor, availableTextColor, availableVertStripeColor);
 }
 
@@ -30,7 +31,8 @@ void ListRow::awake() {
 }
 
 void ListRow::show(int indexNumber, std::string_view levelName, float bestTime) {
-    text1->setText(levelName.empty() ? std::to_string(indexNumber) : fmt::format("{}: {}", indexNumber, literalText(levelName)));
+    text1->setText(levelName.empty() ? std::to_string(indexNumber)
+                                     : fmt::format("{}: {}", indexNumber, literalText(levelName)));
     setColors(indexNumber);
 
     const bool completed = bestTime > 0;

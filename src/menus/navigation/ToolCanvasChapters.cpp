@@ -118,8 +118,8 @@ void ToolCanvasScript::refreshChapter(int packIndex, Button& button) const {
 void ToolCanvasScript::showHardcoreDescription() {
     game().global.hardcoreDescriptionShowed = true;
     hardcoreButtonAnimation->setActive(true);
-    hardcoreModeDescriptionPanelScript =
-        prefabHardcoreModeDescription.instantiate(&chaptersCanvasGroup->object()).get<HardcoreModeDescriptionPanelScript>();
+    hardcoreModeDescriptionPanelScript = prefabHardcoreModeDescription.instantiate(&chaptersCanvasGroup->object())
+                                             .get<HardcoreModeDescriptionPanelScript>();
     bind(*hardcoreModeDescriptionPanelScript->okButton, {ScreenType::LevelPacksScreen}, [this] {
         MusicManager::playClick();
         closeHardcoreDescription();

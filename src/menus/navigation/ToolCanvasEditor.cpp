@@ -5,8 +5,8 @@
 #include "menus/music/MusicManager.h"
 #include "platform/base/EnumNames.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Scrollbar.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "terrain/voxel/VoxelMap.h"
 
@@ -68,11 +68,13 @@ void ToolCanvasScript::PlayTestLoadLevelInEditor() {
         return;
     setShown({game().CompassText}, false);
     LoadLevelEditorGenerator(game().generatorEditorLastLevelId,
-                             isEditing() ? EditorGeneratorPlayScreen : EditorGeneratorEditScreen, EditorMode::LoadLevel);
+                             isEditing() ? EditorGeneratorPlayScreen : EditorGeneratorEditScreen,
+                             EditorMode::LoadLevel);
 }
 
 void ToolCanvasScript::SetPlayTestLevelButtonImage() {
-    PlayTestLevelEditorButtonImage->icon = Icon(game().CurrentScreen() == EditorGeneratorPlayScreen ? stopIcon : playIcon);
+    PlayTestLevelEditorButtonImage->icon =
+        Icon(game().CurrentScreen() == EditorGeneratorPlayScreen ? stopIcon : playIcon);
     // In flight the keys belong to the rocket.
     PlayTestLevelEditorButton->navigable = isEditing();
 }

@@ -76,7 +76,8 @@ void ToolCanvasScript::addLevelRows(const LevelPack& pack) {
     }
 
     if (nextToPlay)
-        SetLevelsPanelScrollBarValue(1 - inverseLerp(0, static_cast<float>(lastIndex), static_cast<float>(*nextToPlay)));
+        SetLevelsPanelScrollBarValue(1 -
+                                     inverseLerp(0, static_cast<float>(lastIndex), static_cast<float>(*nextToPlay)));
     if (!levelItemsList.empty())
         levelItemsList[nextToPlay.value_or(0)]->get<Button>().select();
 }

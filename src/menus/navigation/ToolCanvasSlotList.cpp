@@ -11,10 +11,10 @@
 #include "menus/music/MusicManager.h"
 #include "menus/panels/LevelEditorGeneratorHintScript.h"
 #include "platform/base/Log.h"
-#include "platform/ui/graphics/Text.h"
-#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Scrollbar.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/LayoutElement.h"
 
 namespace tq {
 namespace {
@@ -80,7 +80,8 @@ void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPan
     (newest ? newest : emptySlot.button)->select();
 }
 
-LevelEditorGeneratorListItemScript& ToolCanvasScript::addSlotRow(LevelsPanelScript& panel, SceneObject& itemsGrid) const {
+LevelEditorGeneratorListItemScript& ToolCanvasScript::addSlotRow(LevelsPanelScript& panel,
+                                                                 SceneObject& itemsGrid) const {
     auto& row = prefabLevelEditorGeneratorItem.instantiate(&itemsGrid).get<LevelEditorGeneratorListItemScript>();
     row.maskRT = panel.maskRT;
     return row;

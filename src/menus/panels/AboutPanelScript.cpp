@@ -6,8 +6,8 @@
 #include "core/hud/Toast.h"
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
-#include "platform/system/Host.h"
 #include "platform/scene/Fields.h"
+#include "platform/system/Host.h"
 
 namespace tq {
 
@@ -15,7 +15,8 @@ REGISTER_COMPONENT(AboutPanelScript);
 
 void AboutPanelScript::fields(Fields& f) {
     FIELDS(f, bruvaneTextString, bruvaneButtonString, tarnwikTextString, tarnwikButtonString, moreOurGamesButtonString);
-    FIELDS(f, createdByText, tarnwikText, withHelpOfText, bruvaneText, MonetizeVideoText, musicAudioText, tarnwikButton, bruvaneButton, moreOurGamesButton, PrivacyPolicyButton, CopyToClipboardButton);
+    FIELDS(f, createdByText, tarnwikText, withHelpOfText, bruvaneText, MonetizeVideoText, musicAudioText, tarnwikButton,
+           bruvaneButton, moreOurGamesButton, PrivacyPolicyButton, CopyToClipboardButton);
 }
 
 void AboutPanelScript::start() {

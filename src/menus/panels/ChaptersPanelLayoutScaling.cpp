@@ -1,9 +1,9 @@
 #include "menus/panels/ChaptersPanelLayoutScaling.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/layout/GridLayout.h"
 #include "platform/ui/layout/LayoutElement.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 namespace {
@@ -14,7 +14,9 @@ constexpr float mostGrowth = 1.3f;
 
 REGISTER_COMPONENT(ChaptersPanelLayoutScaling);
 
-void ChaptersPanelLayoutScaling::fields(Fields& f) { FIELDS(f, DefaultCellSize, DefaultSpacing, DefaultResolutionSize, gridLayoutGroup, canvasScaler); }
+void ChaptersPanelLayoutScaling::fields(Fields& f) {
+    FIELDS(f, DefaultCellSize, DefaultSpacing, DefaultResolutionSize, gridLayoutGroup, canvasScaler);
+}
 
 void ChaptersPanelLayoutScaling::start() {
     if (!canvasScaler)

@@ -9,7 +9,9 @@ namespace tq {
 
 REGISTER_COMPONENT(FailedLoadSettingsPanelScript);
 
-void FailedLoadSettingsPanelScript::fields(Fields& f) { FIELDS(f, FailedLoadText, TryLoadAgainButton, CreateNewSettingsButton); }
+void FailedLoadSettingsPanelScript::fields(Fields& f) {
+    FIELDS(f, FailedLoadText, TryLoadAgainButton, CreateNewSettingsButton);
+}
 
 void FailedLoadSettingsPanelScript::start() {
     setStrings();

@@ -8,11 +8,15 @@ namespace tq {
 
 REGISTER_COMPONENT(HardcoreModeDescriptionPanelScript);
 
-void HardcoreModeDescriptionPanelScript::fields(Fields& f) { FIELDS(f, titleText, descriptionText, okButton); }
+void HardcoreModeDescriptionPanelScript::fields(Fields& f) {
+    FIELDS(f, titleText, descriptionText, okButton);
+}
 
 void HardcoreModeDescriptionPanelScript::setStrings() const {
     titleText->setText(firstLetterToUpper(L::hardcoreMode));
-    descriptionText->setText(fmt::format("- {}\n- {}\n- {}\n\n{}", L::thrustMorePowerful, L::legsWeaker, L::separateTimeRecordsAndProgress, firstLetterToUpper(L::toTurnTouchHardcoreButton)));
+    descriptionText->setText(fmt::format("- {}\n- {}\n- {}\n\n{}", L::thrustMorePowerful, L::legsWeaker,
+                                         L::separateTimeRecordsAndProgress,
+                                         firstLetterToUpper(L::toTurnTouchHardcoreButton)));
 }
 
 }  // namespace tq

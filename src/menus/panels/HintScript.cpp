@@ -1,9 +1,9 @@
 #include "menus/panels/HintScript.h"
 
 #include "core/L.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 namespace {
@@ -16,14 +16,18 @@ constexpr float arrowGap = 5;
 
 REGISTER_COMPONENT(HintScript);
 
-void HintScript::fields(Fields& f) { FIELDS(f, text, goodColor, badColor, type, arrowPosition, arrowRT, bckgImgRT); }
+void HintScript::fields(Fields& f) {
+    FIELDS(f, text, goodColor, badColor, type, arrowPosition, arrowRT, bckgImgRT);
+}
 
 void HintScript::Init() {
     SetTextColor();
     SetArrowPosition();
 }
 
-void HintScript::SetPosition(Vec3 position) { RectTransform::of(object()).anchoredPosition = position; }
+void HintScript::SetPosition(Vec3 position) {
+    RectTransform::of(object()).anchoredPosition = position;
+}
 
 void HintScript::SetType(Type newType) {
     type = newType;
@@ -31,9 +35,13 @@ void HintScript::SetType(Type newType) {
     SetDefaultText();
 }
 
-void HintScript::SetTextColor() { text->color = type == Type::Good ? goodColor : badColor; }
+void HintScript::SetTextColor() {
+    text->color = type == Type::Good ? goodColor : badColor;
+}
 
-void HintScript::SetDefaultText() { text->setText(type == Type::Good ? L::hintTriggerGoodStr : L::hintTriggerBadStr); }
+void HintScript::SetDefaultText() {
+    text->setText(type == Type::Good ? L::hintTriggerGoodStr : L::hintTriggerBadStr);
+}
 
 void HintScript::SetArrowPosition(ArrowPosition side) {
     arrowPosition = side;

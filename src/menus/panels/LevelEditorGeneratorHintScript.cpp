@@ -5,14 +5,16 @@
 #include "core/config/GameConfig.h"
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
-#include "platform/system/Host.h"
 #include "platform/scene/Fields.h"
+#include "platform/system/Host.h"
 
 namespace tq {
 
 REGISTER_COMPONENT(LevelEditorGeneratorHintScript);
 
-void LevelEditorGeneratorHintScript::fields(Fields& f) { FIELDS(f, titleText, descriptionText, linkButton); }
+void LevelEditorGeneratorHintScript::fields(Fields& f) {
+    FIELDS(f, titleText, descriptionText, linkButton);
+}
 
 void LevelEditorGeneratorHintScript::start() {
     titleText->setText(firstLetterToUpper(L::editorGenerator));

@@ -4,14 +4,16 @@
 #include "core/L.h"
 #include "core/config/GameConfig.h"
 #include "menus/Captions.h"
-#include "platform/system/Host.h"
 #include "platform/scene/Fields.h"
+#include "platform/system/Host.h"
 
 namespace tq {
 
 REGISTER_COMPONENT(RateGamePanelScript);
 
-void RateGamePanelScript::fields(Fields& f) { FIELDS(f, RateTitleText, RateGameButton, CancelButton); }
+void RateGamePanelScript::fields(Fields& f) {
+    FIELDS(f, RateTitleText, RateGameButton, CancelButton);
+}
 
 void RateGamePanelScript::SetStrings() const {
     RateTitleText->setText(toUpper(L::pleaseRateThisGame));

@@ -1,7 +1,7 @@
 #include "menus/panels/TarnwikTextScript.h"
 
-#include "platform/ui/graphics/Text.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace tq {
 namespace {
@@ -12,7 +12,9 @@ constexpr int pressesNeeded = 3;
 
 REGISTER_COMPONENT(TarnwikTextScript);
 
-void TarnwikTextScript::fields(Fields& f) { FIELDS(f, tarnwikHiddenText); }
+void TarnwikTextScript::fields(Fields& f) {
+    FIELDS(f, tarnwikHiddenText);
+}
 
 void TarnwikTextScript::onPointerDown(const PointerEvent&) {
     if (++counter >= pressesNeeded)

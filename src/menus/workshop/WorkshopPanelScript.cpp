@@ -5,9 +5,9 @@
 #include "core/rocket/RocketScript.h"
 #include "menus/Captions.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/scene/Fields.h"
 #include "services/games/GPGSIds.h"
 #include "services/games/SteamAchievements.h"
-#include "platform/scene/Fields.h"
 
 namespace tq {
 namespace {
@@ -19,7 +19,8 @@ constexpr float desktopLineWidth = 800;
 REGISTER_COMPONENT(WorkshopPanelScript);
 
 void WorkshopPanelScript::fields(Fields& f) {
-    FIELDS(f, titleText, rocketSkinText, CosmicSkinRequirementsText, usualSkinButton, cosmicSkinButton, telekineticSkinButton, rainbowSkinButton, steamSkinButton, angelSkinButton);
+    FIELDS(f, titleText, rocketSkinText, CosmicSkinRequirementsText, usualSkinButton, cosmicSkinButton,
+           telekineticSkinButton, rainbowSkinButton, steamSkinButton, angelSkinButton);
 }
 
 void WorkshopPanelScript::start() {
@@ -30,7 +31,12 @@ void WorkshopPanelScript::start() {
 
 std::array<WorkshopPanelScript::Choice, 6> WorkshopPanelScript::choices() const {
     using enum RocketSkin;
-    return {{{UsualSkin, usualSkinButton, L::usual}, {CosmicSkin, cosmicSkinButton, L::cosmic}, {TelekineticSkin, telekineticSkinButton, L::telekinetic}, {RainbowSkin, rainbowSkinButton, L::rainbow}, {SteamSkin, steamSkinButton, L::steam}, {AngelSkin, angelSkinButton, L::angel}}};
+    return {{{UsualSkin, usualSkinButton, L::usual},
+             {CosmicSkin, cosmicSkinButton, L::cosmic},
+             {TelekineticSkin, telekineticSkinButton, L::telekinetic},
+             {RainbowSkin, rainbowSkinButton, L::rainbow},
+             {SteamSkin, steamSkinButton, L::steam},
+             {AngelSkin, angelSkinButton, L::angel}}};
 }
 
 void WorkshopPanelScript::setStrings() const {
@@ -48,7 +54,9 @@ void WorkshopPanelScript::setButtons() const {
     SetSkinRequirementsString();
 }
 
-void WorkshopPanelScript::SetSkinButtonActive(Button& button, bool active) { ToolCanvasScript::SetButtonChosenStyle(button, active); }
+void WorkshopPanelScript::SetSkinButtonActive(Button& button, bool active) {
+    ToolCanvasScript::SetButtonChosenStyle(button, active);
+}
 
 void WorkshopPanelScript::SetSkinRequirementsString() const {
     if (!game().IsPC) {
@@ -57,7 +65,8 @@ void WorkshopPanelScript::SetSkinRequirementsString() const {
     }
     const int required = RocketScript::LevelsRequiredCompletedOverallToUnlockSkinOnPC(chosenRocketType);
     const int completed = LevelCompletionUtility::GetOverallNumberOfLevelsCompletedNormalAndHardcore(game().global);
-    CosmicSkinRequirementsText->setText(L::format(firstLetterToUpper(L::completeOverallLevelToUnlock), required) + fmt::format(" ({}/{})", completed, required));
+    CosmicSkinRequirementsText->setText(L::format(firstLetterToUpper(L::completeOverallLevelToUnlock), required) +
+                                        fmt::format(" ({}/{})", completed, required));
 
     RectTransform& line = CosmicSkinRequirementsText->rectTransform();
     line.anchoredPosition.x = 0;

@@ -21,7 +21,8 @@ public:
 
     Ref<Text> titleText, rocketSkinText;
     Ref<Text> CosmicSkinRequirementsText;  ///< What the chosen skin still needs, whichever skin that is.
-    Ref<Button> usualSkinButton, cosmicSkinButton, telekineticSkinButton, rainbowSkinButton, steamSkinButton, angelSkinButton;
+    Ref<Button> usualSkinButton, cosmicSkinButton, telekineticSkinButton, rainbowSkinButton, steamSkinButton,
+        angelSkinButton;
     RocketSkin chosenRocketType = RocketSkin::UsualSkin;  ///< On show, and perhaps not earned.
 
     std::array<Choice, 6> choices() const;

@@ -29,7 +29,8 @@ void LanterraShadow::update() {
         return;
     const Vec2 here = object().position2D();
     const Vec2 fromLight = here - lightManager_->getAffectedAverageLightPos(here, maxLightSqrDistance);
-    const Vec2 shift = normalized(fromLight) * lengthSquared(fromLight) * shadowDistanceMultiplier / maxLightSqrDistance;
+    const Vec2 shift =
+        normalized(fromLight) * lengthSquared(fromLight) * shadowDistanceMultiplier / maxLightSqrDistance;
 
     Material& material = renderer_->ownMaterial();
     material.setNumber("_HorizontalTranslation", clampTo(shift.x, -maxShadowTranslation, maxShadowTranslation));

@@ -13,7 +13,8 @@ public:
     virtual bool CheckResources() = 0;
 
 protected:
-    /// Keeps a `material` that already has this shader. One that is missing or unusable disables the pass, and gives null.
+    /// Keeps a `material` that already has this shader. One that is missing or unusable disables the pass, and gives
+    /// null.
     MaterialPtr CheckShaderAndCreateMaterial(const std::string& shader, MaterialPtr material);
     void ReportAutoDisable() const;
 };

@@ -22,7 +22,7 @@ Mesh square() {
 }
 
 Mesh cube() {
-    const std::pair<Vec3, float> turnsAndShades[] = {{{0, 0, 0}, 0.9f},   {{0, 180, 0}, 0.85f}, {{0, 90, 0}, 0.7f},
+    const std::pair<Vec3, float> turnsAndShades[] = {{{0, 0, 0}, 0.9f},    {{0, 180, 0}, 0.85f}, {{0, 90, 0}, 0.7f},
                                                      {{0, -90, 0}, 0.76f}, {{90, 0, 0}, 1},      {{-90, 0, 0}, 0.6f}};
     Mesh mesh;
     for (const auto& [turn, shade] : turnsAndShades) {
@@ -37,8 +37,9 @@ Mesh cube() {
 }  // namespace
 
 const Mesh& meshOf(ParticleForm form) {
-    static const std::array meshes{square(),          regularPolygon(3),  regularPolygon(4), regularPolygon(5),
-                                   regularPolygon(6), regularPolygon(14), cube()};
+    static const std::array meshes{
+        square(), regularPolygon(3), regularPolygon(4), regularPolygon(5), regularPolygon(6), regularPolygon(14),
+        cube()};
     return meshes.at(static_cast<std::size_t>(form));
 }
 

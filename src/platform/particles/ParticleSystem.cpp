@@ -146,7 +146,8 @@ void ParticleSystem::advance(float seconds) {
 void ParticleSystem::moveParticles(float seconds) {
     if (particles_.empty())
         return;
-    const Vec3 down = space == ParticleSpace::World ? Vec3(0, -1, 0) : glm::conjugate(object().rotation()) * Vec3(0, -1, 0);
+    const Vec3 down =
+        space == ParticleSpace::World ? Vec3(0, -1, 0) : glm::conjugate(object().rotation()) * Vec3(0, -1, 0);
     const Vec3 speedGained = (down * gravity * gravityStrength + Vec3(acceleration, 0)) * seconds;
     const float speedKept = std::exp(-drag * seconds);
     const bool feedsOthers = trail || !emitOnDeath.empty();

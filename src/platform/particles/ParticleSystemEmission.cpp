@@ -13,7 +13,8 @@ void ParticleSystem::emitAt(Vec3 worldPosition, int count, Color tint) {
         return;
     Emitter from = emitter();
     from.tint = tint;
-    const Vec3 shift = space == ParticleSpace::World ? worldPosition - object().position() : object().toLocal(worldPosition);
+    const Vec3 shift =
+        space == ParticleSpace::World ? worldPosition - object().position() : object().toLocal(worldPosition);
     for (int i = std::min(count, maxParticles); i > 0; --i)
         spawn(from, 0, shift);
 }

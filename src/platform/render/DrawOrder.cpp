@@ -48,8 +48,8 @@ Entry entryOf(Renderer& renderer, const Bounds& box, bool perspective) {
     // The world's solids go first, so that everything flat can be tested against them.
     const bool early = solid && inWorld;
     return {{&renderer, solid, solid || inWorld, false, box, {}},
-            {early ? SortingLayer::Behind : layer, !early, renderer.sortingOrder, -std::round(box.center().z * stepsPerUnit),
-             renderer.creationOrder()}};
+            {early ? SortingLayer::Behind : layer, !early, renderer.sortingOrder,
+             -std::round(box.center().z * stepsPerUnit), renderer.creationOrder()}};
 }
 
 /// The part of the view that holds a box, in shares of the view.

@@ -20,7 +20,8 @@ public:
     RenderTexturePtr take(IVec2 size) {
         const int now = Time::frameCount();
         std::erase_if(entries_, [&](const Entry& entry) { return entry.free() && now - entry.lastUse > keptFrames; });
-        auto entry = std::ranges::find_if(entries_, [&](const Entry& e) { return e.free() && e.texture->size() == size; });
+        auto entry =
+            std::ranges::find_if(entries_, [&](const Entry& e) { return e.free() && e.texture->size() == size; });
         if (entry == entries_.end())
             entry = entries_.insert(entry, {std::make_shared<RenderTexture>(size)});
         entry->lastUse = now;

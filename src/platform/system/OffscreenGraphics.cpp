@@ -26,7 +26,8 @@ public:
         display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         require(eglInitialize(display_, nullptr, nullptr));
 
-        // The smallest comes first: eight bits a channel, as in a window. Asking for channels would put the deepest first.
+        // The smallest comes first: eight bits a channel, as in a window. Asking for channels would put the deepest
+        // first.
         // clang-format off
         constexpr EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
                                      EGL_BUFFER_SIZE, 24, EGL_NONE};

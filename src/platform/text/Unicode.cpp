@@ -47,7 +47,7 @@ std::string toUpper(std::string_view text) {
     std::string upper = mapCase(text, u_toupper);
     // The sharp s has no capital in common use; its two bytes become two letters.
     for (std::size_t at = 0; (at = upper.find("ß", at)) != std::string::npos;)
-        upper.replace(at, 2, "SS");
+        upper[at] = upper[at + 1] = 'S';
     return upper;
 }
 

@@ -128,7 +128,8 @@ void GMA::HandleInterstitialAdClosed() {
 }
 
 void GMA::postDebugToast(std::string message) const {
-    onMainThread_([message = std::move(message)](GMA&) { Toast::ShowAppendInDebug(message, debugToastSeconds, false); });
+    onMainThread_(
+        [message = std::move(message)](GMA&) { Toast::ShowAppendInDebug(message, debugToastSeconds, false); });
 }
 
 void GMA::LoadBanner() {

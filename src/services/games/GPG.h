@@ -45,8 +45,9 @@ public:
     /// Opens it, settling each conflict for the side with more completed levels.
     static void ReadSavedGame(const std::string& filename,
                               std::function<void(RequestStatus, const SavedGame&)> callback);
-    static void WriteSavedGame(const SavedGame& game, std::string savedData, std::function<void(RequestStatus)> callback,
-                               int overallLevelsCompleted, int TotalTimePlayed);
+    static void WriteSavedGame(const SavedGame& game, std::string savedData,
+                               std::function<void(RequestStatus)> callback, int overallLevelsCompleted,
+                               int TotalTimePlayed);
 
 private:
     static constexpr float toastSeconds = 3;

@@ -26,7 +26,7 @@ public:
     Ref<SceneObject> reportPanel;  ///< Holds that text, and is shown and hidden in its place.
 
     Ref<Recorder> m_Recorder;
-    std::string m_LastFile;  ///< Empty until an export has succeeded.
+    std::string m_LastFile;             ///< Empty until an export has succeeded.
     Signal<> OnFileSaveProgressAction;  ///< After each export that did.
 
     void fields(Fields& f) override;

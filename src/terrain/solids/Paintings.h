@@ -25,7 +25,7 @@ struct SolidDesign {
 
 struct Painting {
     MeshPtr front;
-    MeshPtr walls;  ///< Null without depth.
+    MeshPtr walls;                     ///< Null without depth.
     std::vector<Outline> opaqueRings;  ///< See `Occluder`.
 };
 

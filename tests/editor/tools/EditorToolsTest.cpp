@@ -19,7 +19,8 @@ protected:
     /// The move, rotation and second rotation handles, the circle, and the clone and remove buttons.
     static std::string shownHandles() {
         std::string shown;
-        for (const char* name : {"MoveHandle", "RotationHandle", "LaunchRotationHandle", "ActivationCircle", "CloneButton", "RemoveButton"})
+        for (const char* name : {"MoveHandle", "RotationHandle", "LaunchRotationHandle", "ActivationCircle",
+                                 "CloneButton", "RemoveButton"})
             shown += named(name).activeSelf() ? '1' : '0';
         return shown;
     }

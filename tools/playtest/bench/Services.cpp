@@ -38,7 +38,8 @@ const Benchmark gif("gif_record_extra_ms gif_export_ms gif_encode_ms", [](const 
     auto& recorder = game().object().get<GifRecordScript>();
     recorder.Record();
     std::vector<double> extra;
-    for (double recording = meanFrame(); recorder.recorderState() == RecorderState::Recording; recording = meanFrame()) {
+    for (double recording = meanFrame(); recorder.recorderState() == RecorderState::Recording;
+         recording = meanFrame()) {
         recorder.PauseRecord();
         extra.push_back(recording - meanFrame());
         recorder.ContinueRecording();

@@ -31,7 +31,8 @@ Route routeAlong(const std::vector<Vec2>& way) {
     const VoxelMap& map = editorMap();
     std::string text = "speed 5\nradius 2\n";
     // Counted back from the end, so that the last waypoint lies just short of the deck.
-    for (std::size_t i = stepsPerWaypoint + (way.size() - 2) % stepsPerWaypoint; i < way.size(); i += stepsPerWaypoint) {
+    for (std::size_t i = stepsPerWaypoint + (way.size() - 2) % stepsPerWaypoint; i < way.size();
+         i += stepsPerWaypoint) {
         const Vec3 point = map.NodeCoordToLocalTransformPosition(way[i].x, way[i].y, map.mapWidth, map.mapHeight);
         text += fmt::format("go {} {}\n", point.x, point.y);
     }

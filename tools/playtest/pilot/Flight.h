@@ -39,6 +39,7 @@ void loadLevelOf(Driver& driver, const Route& route, std::string_view name);
 void waitForControls(Driver& driver, PilotDevice device = PilotDevice::Keys);
 
 /// Lets the pilot fly the level in play, through the left and right controls alone, until it is won or lost.
-FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {}, PilotDevice device = PilotDevice::Keys);
+FlightResult fly(Driver& driver, const Route& route, const FlightObserver& observer = {},
+                 PilotDevice device = PilotDevice::Keys);
 
 }  // namespace tq

@@ -39,8 +39,9 @@ const ScriptCommand hardcore("hardcore true|false",
                              [](Script&, Words& words) { game().global.hardcore = words.next<bool>(); });
 
 const ScriptCommand flyLevel("fly [touch|gamepad] [FILE.route]", [](Script& script, Words& words) {
-    const PilotDevice device =
-        words.accept("touch") ? PilotDevice::Touch : (words.accept("gamepad") ? PilotDevice::Gamepad : PilotDevice::Keys);
+    const PilotDevice device = words.accept("touch")
+                                   ? PilotDevice::Touch
+                                   : (words.accept("gamepad") ? PilotDevice::Gamepad : PilotDevice::Keys);
     const std::filesystem::path file = routeFile(words.atEnd() ? currentLevelKey() : std::string(words.rest()));
     const Route route = Route::parse(files::read(file), game().global.hardcore, file.filename().string());
     const FlightResult result = fly(script.driver, route, {}, device);

@@ -20,9 +20,10 @@ public:
             return;
         const Vec2 place = pilot.airframe().center();
         const Motion motion = pilot.airframe().motion();
-        fmt::print("{:6.1f} s  line {:<3} at {:6.1f} {:6.1f}  speed {:4.1f}  tilt {:3.0f}  off by {:3.1f}  clear by {:3.1f}",
-                   time, line_, place.x, place.y, glm::length(motion.velocity), motion.tilt * radToDeg,
-                   glm::distance(place, pilot.aim()), pilot.airframe().clearance(9.9f));
+        fmt::print(
+            "{:6.1f} s  line {:<3} at {:6.1f} {:6.1f}  speed {:4.1f}  tilt {:3.0f}  off by {:3.1f}  clear by {:3.1f}",
+            time, line_, place.x, place.y, glm::length(motion.velocity), motion.tilt * radToDeg,
+            glm::distance(place, pilot.aim()), pilot.airframe().clearance(9.9f));
         for (const std::string_view name : splitText(watched_, ",")) {
             const Tracker& object = watch_.tracker(std::string(name));
             fmt::print("  | {} {:.1f} {:.1f} angle {:.0f}", name, object.position().x, object.position().y,

@@ -14,7 +14,9 @@ struct Generate {
     std::filesystem::path file;
 
     void declare(CommandLine& line) {
-        const auto into = [](IVec2& counts) { return [&counts](const std::string& text) { counts = parseCounts(text); }; };
+        const auto into = [](IVec2& counts) {
+            return [&counts](const std::string& text) { counts = parseCounts(text); };
+        };
         line.option("--seed TEXT", cave.seed, "The same seed and options give the same cave");
         line.read("--rooms XxY", into(cave.rooms), "Rooms across and up; 1x1 by default");
         line.read("--room-size WxH", into(cave.roomSize), "In voxels; 30x30 by default");

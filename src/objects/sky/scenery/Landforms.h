@@ -18,13 +18,13 @@ struct LandformRow {
     Range rise;           ///< Of each one's foot.
     Range sides{2, 6};    ///< Facets across, where the profile is narrowest and widest.
     float roughness = 0;  ///< 0 is lathe-turned, and 1 craggy.
-    float softness = 0;  ///< 0..1: how much of the light gets round to the far side, as in a cloud.
+    float softness = 0;   ///< 0..1: how much of the light gets round to the far side, as in a cloud.
     int seed = 0;
 
-    Gradient colors;      ///< From the foot to the top of the tallest possible one.
-    float mottle = 0;     ///< How far a facet's colour may stray along them.
-    Vec2 haze;            ///< At the foot and at the top: 0 is clear, and 1 has faded into the sky.
-    float skirt = 0;      ///< The depth of level ground beneath the row.
+    Gradient colors;   ///< From the foot to the top of the tallest possible one.
+    float mottle = 0;  ///< How far a facet's colour may stray along them.
+    Vec2 haze;         ///< At the foot and at the top: 0 is clear, and 1 has faded into the sky.
+    float skirt = 0;   ///< The depth of level ground beneath the row.
 
     Mesh build() const;
     void fields(Fields& f);

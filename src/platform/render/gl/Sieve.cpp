@@ -39,7 +39,9 @@ void Sieve::project(std::span<const Vertex> vertices) {
         const float y = along(rows[1]);
         const float w = along(rows[3]);
         const Vec2 share = glm::clamp(Vec2(x, y) * (0.5f / w) + 0.5f, 0.f, 1.f);
-        corners_[i] = {share, (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U) | (w > 0 ? 0U : behindCamera),
+        corners_[i] = {share,
+                       (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U) |
+                           (w > 0 ? 0U : behindCamera),
                        notKept};
     }
 }
@@ -57,7 +59,8 @@ void Sieve::endOpaqueStretch(std::size_t first, float pixels) {
     endRun(indices_.size(), true);
 }
 
-void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks, bool findOpaque) {
+void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks,
+                 bool findOpaque) {
     project(vertices);
     vertices_.clear();
     indices_.clear();

@@ -19,9 +19,10 @@ public:
     /// `size` is the target's, in pixels. `cover` may be null.
     void setView(const Mat4& viewProjection, Vec2 size, const Cover* cover);
 
-    /// Keeps the triangles that may be seen, in their order; each has one of the `ranks`. With `findOpaque`, opaque ones get runs of their own
-    /// where they cover enough to be worth another draw call.
-    void sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks, bool findOpaque);
+    /// Keeps the triangles that may be seen, in their order; each has one of the `ranks`. With `findOpaque`, opaque
+    /// ones get runs of their own where they cover enough to be worth another draw call.
+    void sift(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, std::span<const int> ranks,
+              bool findOpaque);
 
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
@@ -32,7 +33,7 @@ public:
 
 private:
     struct Corner {
-        Vec2 place;  ///< In shares of the view, and held within it.
+        Vec2 place;             ///< In shares of the view, and held within it.
         std::uint32_t outside;  ///< One bit for each edge of the view that it lies beyond.
         std::uint32_t kept;     ///< Its index in `vertices_`, once it has one.
     };

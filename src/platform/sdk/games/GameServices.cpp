@@ -115,7 +115,8 @@ void GameServices::open(const std::string& name, Job first, Resolver resolver, A
             if (!opened.conflict)
                 return answer(status, opened.game);
             const SavedGameConflict::Side keep = resolver(*opened.conflict);
-            open(name, [opened, keep](ProfileStore& store) { store.settle(opened, keep); }, resolver, answer);
+            open(
+                name, [opened, keep](ProfileStore& store) { store.settle(opened, keep); }, resolver, answer);
         });
 }
 
@@ -124,8 +125,8 @@ void GameServices::readSavedGame(const SavedGame& game, Answer<std::string> answ
 }
 
 void GameServices::commitSavedGame(const SavedGame& game, std::string data, SavedGameDetails details, Done done) {
-    request([game, data = std::move(data), details = std::move(details)](
-                ProfileStore& store) { store.commit(game, data, details); },
+    request([game, data = std::move(data),
+             details = std::move(details)](ProfileStore& store) { store.commit(game, data, details); },
             std::move(done));
 }
 

@@ -80,7 +80,8 @@ private:
         std::size_t nearest = 0;
         for (std::size_t i = 0; i < palette_.size(); ++i) {
             const auto& [pr, pg, pb] = palette_[i];
-            if (const int distance = (pr - r) * (pr - r) + (pg - g) * (pg - g) + (pb - b) * (pb - b); distance < least) {
+            if (const int distance = (pr - r) * (pr - r) + (pg - g) * (pg - g) + (pb - b) * (pb - b);
+                distance < least) {
                 least = distance;
                 nearest = i;
             }

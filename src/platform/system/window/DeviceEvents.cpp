@@ -65,7 +65,8 @@ void handle(const SDL_Event& event, const Window& window) {
     case SDL_KEYUP: return feed(KeyEvent{Key(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
     case SDL_TEXTINPUT: return feed(TextEvent{event.text.text});
     case SDL_TEXTEDITING: return feed(CompositionEvent{event.edit.text});
-    case SDL_MOUSEMOTION: return feed(MouseMoveEvent{window.toScreenPoint({event.motion.x, event.motion.y}, display())});
+    case SDL_MOUSEMOTION:
+        return feed(MouseMoveEvent{window.toScreenPoint({event.motion.x, event.motion.y}, display())});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return feedMouseButton(event.button, window);
     case SDL_MOUSEWHEEL: return feed(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});

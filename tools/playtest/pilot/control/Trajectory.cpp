@@ -13,7 +13,8 @@ constexpr float sideways = 4.5f;
 constexpr float upwards = 7;
 constexpr float downwards = 4.5f;
 
-/// The rocket needs about a second to lean into an acceleration, so each sample is blended with this many on either side.
+/// The rocket needs about a second to lean into an acceleration, so each sample is blended with this many on either
+/// side.
 constexpr int blendReach = 16;
 constexpr float blendSeconds = blendReach * sampleInterval;
 
@@ -38,7 +39,8 @@ void addCurve(std::vector<PathPoint>& path, Vec2 corner, Vec2 end, const Waypoin
     const int count = std::max(2, roundToInt(length / spacing));
     for (int i = 1; i <= count; ++i) {
         const float t = float(i) / float(count);
-        path.push_back({glm::mix(glm::mix(start, corner, t), glm::mix(corner, end, t), t), t <= 0.5f ? &before : &after});
+        path.push_back(
+            {glm::mix(glm::mix(start, corner, t), glm::mix(corner, end, t), t), t <= 0.5f ? &before : &after});
     }
 }
 
@@ -138,7 +140,8 @@ Trajectory::Trajectory(Vec2 start, Vec2 velocity, std::span<const Waypoint> wayp
             sum += (pointAt(index + offset).position + beforeOrigin - pointAt(index).position) *
                    float(blendReach - std::abs(offset));
         }
-        samples_.push_back({pointAt(index).position + sum / float(blendReach * blendReach), pointAt(index).towards->line});
+        samples_.push_back(
+            {pointAt(index).position + sum / float(blendReach * blendReach), pointAt(index).towards->line});
     }
 }
 
