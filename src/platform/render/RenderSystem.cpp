@@ -119,7 +119,7 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture
         picture = RenderTexture::temporary(size);
 
     gl::Device& device = gl::device();
-    buffered ? device.bindSceneBuffer(size, samples, withDepth) : device.bindTarget(picture.get());
+    buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get());
     if (camera.clears)
         device.clear(camera.backgroundColor, withDepth);
     paintAll(order, camera, withDepth);

@@ -17,7 +17,7 @@ constexpr int megabyte = 1 << 20;
 constexpr std::uintptr_t hugePage = 2 * megabyte;
 
 // On a software renderer. What is set aside takes no memory until it is used.
-constexpr int startUpNeed = 56 * megabyte;
+constexpr int startUpNeed = 72 * megabyte;
 constexpr int setAside = 128 * megabyte;
 
 std::uintptr_t endOfHeap() {

@@ -145,10 +145,13 @@ void Device::bindTarget(const RenderTexture* target) {
     glViewport(0, 0, targetSize_.x, targetSize_.y);
 }
 
-void Device::bindSceneBuffer(IVec2 size, int samples, bool withDepth) {
-    if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples))
+void Device::bindSceneBuffer(IVec2 size, int samples) {
+    if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples)) {
         sceneBuffer_.emplace(size, samples);
-    sceneBuffer_->bind(withDepth);
+        // A software renderer compiles a shader for this. Better now than at the first pause, or in the dark world.
+        resolveScene(RenderTexture(IVec2(1)));
+    }
+    sceneBuffer_->bind();
     targetSize_ = size;
 }
 

@@ -36,7 +36,7 @@ public:
     void bindTarget(const RenderTexture* target);
 
     /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`.
-    void bindSceneBuffer(IVec2 size, int samples, bool withDepth);
+    void bindSceneBuffer(IVec2 size, int samples);
     void resolveScene(const RenderTexture& target);
 
     /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.

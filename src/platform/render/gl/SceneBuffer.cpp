@@ -6,6 +6,7 @@ SceneBuffer::SceneBuffer(IVec2 size, int samples) : size_(size), samples_(sample
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     color_ = attach(pictureFormat, GL_COLOR_ATTACHMENT0);
+    depth_ = attach(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 SceneBuffer::~SceneBuffer() {
@@ -25,10 +26,8 @@ GLuint SceneBuffer::attach(GLenum format, GLenum attachment) const {
     return storage;
 }
 
-void SceneBuffer::bind(bool withDepth) {
+void SceneBuffer::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (withDepth && depth_ == 0)
-        depth_ = attach(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     glViewport(0, 0, size_.x, size_.y);
 }
 

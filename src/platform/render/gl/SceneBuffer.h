@@ -19,9 +19,7 @@ public:
     SceneBuffer& operator=(const SceneBuffer&) = delete;
 
     bool fits(IVec2 size, int samples) const { return size == size_ && samples == samples_; }
-
-    /// Depth takes as much memory as colour, so it is only there from the first time that it is asked for.
-    void bind(bool withDepth);
+    void bind() const;
 
     /// Into a framebuffer of the same size and format, which the window's may not be.
     void resolveInto(GLuint framebuffer) const;
