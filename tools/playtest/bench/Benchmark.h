@@ -11,6 +11,7 @@ namespace tq {
 struct Bench {
     std::vector<std::string> levels;  ///< The keys of those to measure.
     bool detailed = false;
+    int oneSecondIn = 1;  ///< Of each flight, only one second in so many is drawn and measured.
 
     /// Prints "name value".
     static void report(std::string_view figure, double value);

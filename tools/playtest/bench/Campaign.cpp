@@ -18,6 +18,25 @@ void measureLevels(const Bench& bench, std::string_view figure,
     Bench::report(figure, worst);
 }
 
+/// The times of the frames in one second out of `oneSecondIn`, which are drawn; for 0, of all frames, undrawn.
+std::vector<double> timeFlight(Driver& driver, const Route& route, const std::string& key, int oneSecondIn) {
+    std::vector<double> times;
+    bool counts = true;
+    driver.afterFrame = [&](double milliseconds) {
+        if (counts)
+            times.push_back(milliseconds);
+    };
+    const FlightResult result = fly(driver, route, [&](const Pilot&, float levelTime) {
+        counts = oneSecondIn <= 0 || static_cast<int>(levelTime) % oneSecondIn == 0;
+        driver.setDrawing(counts && oneSecondIn > 0);
+    });
+    driver.afterFrame = nullptr;
+    driver.setDrawing(oneSecondIn > 0);
+    if (!result.won)
+        logWarning("{} was measured only in part; it {}", key, result.summary());
+    return times;
+}
+
 void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
     Driver driver;
     driver.setDrawing(drawing);
@@ -25,11 +44,7 @@ void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
         const Route route = Trial{key}.route();
         loadLevelOf(driver, route, key);
         waitForControls(driver);
-        const auto flyLevel = [&] {
-            if (const FlightResult result = fly(driver, route); !result.won)
-                logWarning("{} was measured only in part; it {}", key, result.summary());
-        };
-        return percentile(frameTimes(driver, flyLevel), 0.99);
+        return percentile(timeFlight(driver, route, key, drawing ? bench.oneSecondIn : 0), 0.99);
     });
 }
 

@@ -27,6 +27,8 @@ struct RunBenchmarks {
             bench.levels = {split.begin(), split.end()};
         };
         line.read("--levels KEYS", setLevels, "Measure only these levels, joined by commas");
+        line.option("--sample N", bench.oneSecondIn,
+                    "Draw one second in N of each flight; all of them take half an hour");
         line.flag("--details", bench.detailed, "Print each level's figures too");
         line.option("FIGURE...", wanted, "Names or their beginnings; all by default:" + names);
     }
