@@ -70,7 +70,7 @@ const Benchmark simulation("sim_p99_ms", [](const Bench& bench) { measureFlights
 const Benchmark loading("level_load_max_ms restart_max_ms", [](const Bench& bench) {
     Driver driver;
     driver.setDrawing(true);
-    driver.runFrames(2);
+    driver.runSeconds(0.5);  // In the main menu, as a player would be.
     std::map<std::string, double> restarts;
     measureLevels(bench, "level_load_max_ms", [&](const std::string& key) {
         const Route route = Trial{key}.route();

@@ -146,11 +146,14 @@ void Device::bindTarget(const RenderTexture* target) {
 }
 
 void Device::bindSceneBuffer(IVec2 size, int samples) {
-    if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples)) {
+    if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples))
         sceneBuffer_.emplace(size, samples);
-        // A software renderer compiles a shader for this. Better now than at the first pause, or in the dark world.
+
+    // A software renderer takes a frame's time to compile a shader for this. Better in the first menu than while the
+    // player waits for it, or at the first pause.
+    constexpr int idleFrame = 10;
+    if (scenesBound_ < idleFrame && ++scenesBound_ == idleFrame)
         resolveScene(RenderTexture(IVec2(1)));
-    }
     sceneBuffer_->bind();
     targetSize_ = size;
 }

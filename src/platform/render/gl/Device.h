@@ -60,6 +60,7 @@ private:
     std::list<TextureObject> textures_;
     std::optional<SceneBuffer> sceneBuffer_;
     IVec2 targetSize_;
+    int scenesBound_ = 0;
     bool windowTakesResolve_ = true;
 };
 
