@@ -122,21 +122,29 @@ bool GameController::LoadLevel(int levelPackId, int levelId, bool showToastWithL
         SetLevelAsTutorial();
     else
         Start321Timer(false);
+    if (const auto [pack, next] = levelAfter(levelPackId, levelId); next)
+        next->prefabLevel.readAhead();
     return true;
 }
 
-bool GameController::LoadNextLevel(int levelPackId, int levelId) {
+std::pair<const LevelPack*, const Level*> GameController::levelAfter(int levelPackId, int levelId) const {
     bool passedCurrent = false;
     for (const LevelPack& pack : levelPacksList) {
         for (const Level& level : pack.levelsList) {
-            if (passedCurrent) {
-                SetBackground(backgroundOfLevelPack(pack.id).value_or(activeBackground), true, true);
-                return LoadLevel(pack.id, level.id, true, false);
-            }
+            if (passedCurrent)
+                return {&pack, &level};
             passedCurrent = pack.id == levelPackId && level.id == levelId;
         }
     }
-    return false;
+    return {};
+}
+
+bool GameController::LoadNextLevel(int levelPackId, int levelId) {
+    const auto [pack, next] = levelAfter(levelPackId, levelId);
+    if (!next)
+        return false;
+    SetBackground(backgroundOfLevelPack(pack->id).value_or(activeBackground), true, true);
+    return LoadLevel(pack->id, next->id, true, false);
 }
 
 void GameController::Start321Timer(bool onResume) {

@@ -78,8 +78,10 @@ void ToolCanvasScript::addLevelRows(const LevelPack& pack) {
     if (nextToPlay)
         SetLevelsPanelScrollBarValue(1 -
                                      inverseLerp(0, static_cast<float>(lastIndex), static_cast<float>(*nextToPlay)));
-    if (!levelItemsList.empty())
+    if (!levelItemsList.empty()) {
         levelItemsList[nextToPlay.value_or(0)]->get<Button>().select();
+        pack.levelsList[nextToPlay.value_or(0)].prefabLevel.readAhead();
+    }
 }
 
 void ToolCanvasScript::SetLevelsPanelScrollBarValue(float value) {

@@ -1,171 +1,396 @@
 #include "platform/geometry/Delaunay.h"
 
 #include "platform/base/Error.h"
-#include "platform/geometry/GtsTopology.h"
 #include "platform/geometry/PlanarGraph.h"
 #include "platform/geometry/Polygon.h"
 
-#include <memory>
+#include <gts.h>
+
+#include <deque>
+#include <utility>
 
 namespace tq {
 namespace {
 
-using namespace topology;
 using Corners = std::array<int, 3>;
+using Ends = std::pair<int, int>;  ///< Of an edge, in either order.
 
 /// How much larger than the input the triangle is that everything starts in.
 constexpr double frameScale = 16;
-constexpr int frameIndex = -1;
+constexpr int none = -1;
 
-/// A GTS surface. The library's own point search starts from random faces, and its own insertion of constraints
-/// aborts on some valid inputs, so both are done here with its smaller operations.
-class Surface {
+constexpr int next(int corner) {
+    return (corner + 1) % 3;
+}
+
+constexpr int previous(int corner) {
+    return (corner + 2) % 3;
+}
+
+/// Edge `i` runs from corner `i` to the next, counter-clockwise, and `across[i]` is the face on its other side.
+struct Face {
+    Corners corners;
+    Corners across{none, none, none};
+    bool carved = false;
+};
+
+/// Where an edge is found: its face, and which of that face's edges it is.
+struct Side {
+    int face = none;
+    int edge = 0;
+
+    explicit operator bool() const { return face != none; }
+};
+
+/// A triangulation kept in plain arrays. The exact tests of orientation and of circles come from GTS, which makes
+/// the result the same on every machine however close the points lie.
+class Triangles {
 public:
-    explicit Surface(const PlanarGraph& graph)
-        : surface_(gts_surface_new(gts_surface_class(), gts_face_class(), gts_edge_class(), gts_vertex_class())),
-          walls_(graph.edges) {
+    explicit Triangles(const PlanarGraph& graph) : inputCount_(static_cast<int>(graph.points.size())) {
+        walls_ = graph.edges;
         std::ranges::sort(walls_);
-        GtsVertex* last = frameCorner_ = addFrame(boundsOf(graph.points));
-        std::vector<GtsVertex*> vertices;
-        vertices.reserve(graph.points.size());
+        points_.reserve(graph.points.size() + 3);
         for (const Vec2& point : graph.points)
-            vertices.push_back(last = insert(newVertex(point, static_cast<int>(vertices.size())), last));
+            points_.push_back(GtsPoint{.x = point.x, .y = point.y});
+        faces_.reserve(2 * points_.size() + 1);
+        addFrame(boundsOf(graph.points));
+
+        int last = inputCount_;
+        for (int point = 0; point < inputCount_; ++point)
+            insert(point, std::exchange(last, point));
         for (const auto& [from, to] : walls_)
-            join(vertices[from], vertices[to]);
+            join(from, to);
     }
 
     /// The faces that cannot be reached from outside or from a hole without crossing a wall.
     std::vector<Corners> enclosedFaces(std::span<const Vec2> holes) {
-        const std::vector<GtsTriangle*> all = faces();
-        carve(anyFaceAt(frameCorner_));
+        carve(faceAt_[inputCount_]);
         for (const Vec2& hole : holes)
-            if (GtsTriangle* face = faceAround(hole, all))
-                carve(face);
+            carve(faceAround(hole));
 
         std::vector<Corners> kept;
-        for (GtsTriangle* face : all) {
-            if (!isCarved(face))
-                kept.push_back(cornersOf(face));
-            face->object.reserved = nullptr;
-        }
+        for (const Face& face : faces_)
+            if (!face.carved)
+                kept.push_back(labelled(face.corners));
         std::ranges::sort(kept);
         return kept;
     }
 
 private:
-    struct Destroy {
-        void operator()(GtsSurface* surface) const { gts_object_destroy(&surface->object); }
-    };
+    double orientation(int a, int b, int c) { return gts_point_orientation(&points_[a], &points_[b], &points_[c]); }
 
-    static bool isCarved(const GtsTriangle* face) { return face->object.reserved != nullptr; }
+    /// Positive when `point` lies inside the circle through the face's corners.
+    double inCircle(int point, const Face& face) {
+        const auto& [a, b, c] = face.corners;
+        return gts_point_in_circle(&points_[point], &points_[a], &points_[b], &points_[c]);
+    }
 
-    static Corners cornersOf(GtsTriangle* face) {
-        const FaceParts parts(face);
-        Corners corners{indexOf(parts.corners[0]), indexOf(parts.corners[1]), indexOf(parts.corners[2])};
+    /// Touching does not count.
+    bool cross(Ends one, Ends other) {
+        const auto parts = [&](Ends line, Ends ends) {
+            return orientation(line.first, line.second, ends.first) *
+                       orientation(line.first, line.second, ends.second) <
+                   0;
+        };
+        return parts(one, other) && parts(other, one);
+    }
+
+    /// The frame's corners count as -1, so that ties are settled by the input's own order.
+    Corners labelled(Corners corners) const {
+        for (int& corner : corners)
+            corner = corner < inputCount_ ? corner : -1;
         std::ranges::rotate(corners, std::ranges::min_element(corners));
         return corners;
     }
 
-    /// On an edge several faces qualify; the choice must not depend on where they lie in memory.
-    static GtsTriangle* faceAround(Vec2 position, std::span<GtsTriangle* const> all) {
-        GtsPoint point{.x = position.x, .y = position.y};
-        GtsTriangle* found = nullptr;
-        for (GtsTriangle* face : all)
-            if (!FaceParts(face).edgeTowards(&point) && (!found || cornersOf(face) < cornersOf(found)))
-                found = face;
-        return found;
-    }
-
-    GtsVertex* addFrame(const Rect& bounds) {
+    void addFrame(const Rect& bounds) {
         const glm::dvec2 centre = (glm::dvec2(bounds.min) + glm::dvec2(bounds.max)) / 2.0;
         const double reach = frameScale * glm::distance(glm::dvec2(bounds.min), glm::dvec2(bounds.max));
-        GtsVertex* a = newVertex(centre + glm::dvec2(-reach, -reach), frameIndex);
-        GtsVertex* b = newVertex(centre + glm::dvec2(reach, -reach), frameIndex);
-        GtsVertex* c = newVertex(centre + glm::dvec2(0, reach), frameIndex);
-        GtsEdge* ab = gts_edge_new(gts_edge_class(), a, b);
-        GtsEdge* bc = gts_edge_new(gts_edge_class(), b, c);
-        GtsEdge* ca = gts_edge_new(gts_edge_class(), c, a);
-        gts_surface_add_face(surface_.get(), gts_face_new(gts_face_class(), ab, bc, ca));
-        return a;
+        for (const glm::dvec2& corner :
+             {centre + glm::dvec2(-reach, -reach), centre + glm::dvec2(reach, -reach), centre + glm::dvec2(0, reach)})
+            points_.push_back(GtsPoint{.x = corner.x, .y = corner.y});
+        faceAt_.assign(points_.size(), 0);
+        faces_.push_back({.corners = {inputCount_, inputCount_ + 1, inputCount_ + 2}});
     }
 
-    /// Walks from `near` to the face around the vertex. Such a walk always arrives while there are no constraints.
-    GtsVertex* insert(GtsVertex* vertex, GtsVertex* near) {
-        GtsTriangle* face = anyFaceAt(near);
-        while (GtsEdge* edge = FaceParts(face).edgeTowards(&vertex->p))
-            face = across(edge, face);
-        gts_delaunay_add_vertex_to_face(surface_.get(), vertex, reinterpret_cast<GtsFace*>(face));
-        return vertex;
+    /// Gives the face its corners and neighbours, and tells the neighbours.
+    void setFace(int index, Corners corners, Corners across) {
+        faces_[index].corners = corners;
+        faces_[index].across = across;
+        for (int edge = 0; edge < 3; ++edge) {
+            faceAt_[corners[edge]] = index;
+            if (across[edge] != none) {
+                Face& neighbour = faces_[across[edge]];
+                for (int back = 0; back < 3; ++back)
+                    if (neighbour.corners[back] == corners[next(edge)] &&
+                        neighbour.corners[next(back)] == corners[edge])
+                        neighbour.across[back] = index;
+            }
+        }
     }
 
-    /// Swaps the edges in the way until the two are connected.
-    void join(GtsVertex* from, GtsVertex* to) {
-        if (gts_vertices_are_connected(from, to))
+    int newFace() {
+        faces_.emplace_back();
+        return static_cast<int>(faces_.size()) - 1;
+    }
+
+    /// Walks from a face around `near` to the face that holds the point. Such a walk always arrives while there are
+    /// no walls.
+    Side locate(int point, int near) {
+        int face = faceAt_[near];
+        for (int edge = 0; edge < 3;) {
+            const Corners& corners = faces_[face].corners;
+            if (orientation(corners[edge], corners[next(edge)], point) < 0) {
+                face = faces_[face].across[edge];
+                edge = 0;
+            } else {
+                ++edge;
+            }
+        }
+        const Corners& corners = faces_[face].corners;
+        for (int edge = 0; edge < 3; ++edge)
+            if (orientation(corners[edge], corners[next(edge)], point) == 0)
+                return {face, edge};
+        return {face, none};
+    }
+
+    void insert(int point, int near) {
+        const Side found = locate(point, near);
+        std::vector<Side> suspects;
+        if (found.edge == none)
+            splitFace(found.face, point, suspects);
+        else
+            splitEdge(found, point, suspects);
+        while (!suspects.empty()) {
+            const Side side = suspects.back();
+            suspects.pop_back();
+            const int other = faces_[side.face].across[side.edge];
+            if (other != none && inCircle(opposite(other, side.face), faces_[side.face]) > 0) {
+                const auto [first, second] = flip(side);
+                suspects.push_back({first, 1});
+                suspects.push_back({second, 1});
+            }
+        }
+    }
+
+    /// Three faces around the point. Each suspect edge is the one facing the point, and each face starts at it.
+    void splitFace(int face, int point, std::vector<Side>& suspects) {
+        const auto [a, b, c] = faces_[face].corners;
+        const auto [ab, bc, ca] = faces_[face].across;
+        const int second = newFace();
+        const int third = newFace();
+        setFace(face, {point, a, b}, {third, ab, second});
+        setFace(second, {point, b, c}, {face, bc, third});
+        setFace(third, {point, c, a}, {second, ca, face});
+        for (const int each : {face, second, third})
+            suspects.push_back({each, 1});
+    }
+
+    /// Four faces around a point on the edge between two.
+    void splitEdge(Side side, int point, std::vector<Side>& suspects) {
+        const Quad q = quadAround(side);
+        const int second = newFace();
+        const int fourth = newFace();
+        setFace(q.face, {point, q.b, q.c}, {fourth, q.bc, second});
+        setFace(second, {point, q.c, q.a}, {q.face, q.ca, q.other});
+        setFace(q.other, {point, q.a, q.d}, {second, q.ad, fourth});
+        setFace(fourth, {point, q.d, q.b}, {q.other, q.db, q.face});
+        for (const int each : {q.face, second, q.other, fourth})
+            suspects.push_back({each, 1});
+    }
+
+    /// The two faces on either side of an edge from `a` to `b`: `face` holds `c` and `other` holds `d`, and the
+    /// outer edges lead to the faces named after their ends.
+    struct Quad {
+        int face, other;
+        int a, b, c, d;
+        int bc, ca, ad, db;
+    };
+
+    Quad quadAround(Side side) const {
+        const Face& face = faces_[side.face];
+        const int other = face.across[side.edge];
+        const int a = face.corners[side.edge];
+        const int b = face.corners[next(side.edge)];
+        const int otherEdge = edgeIndex(other, b, a);
+        const Face& beyond = faces_[other];
+        return {.face = side.face,
+                .other = other,
+                .a = a,
+                .b = b,
+                .c = face.corners[previous(side.edge)],
+                .d = beyond.corners[previous(otherEdge)],
+                .bc = face.across[next(side.edge)],
+                .ca = face.across[previous(side.edge)],
+                .ad = beyond.across[next(otherEdge)],
+                .db = beyond.across[previous(otherEdge)]};
+    }
+
+    int edgeIndex(int face, int from, int to) const {
+        const Corners& corners = faces_[face].corners;
+        for (int edge = 0; edge < 3; ++edge)
+            if (corners[edge] == from && corners[next(edge)] == to)
+                return edge;
+        fail("a triangulation lost an edge");
+    }
+
+    /// The corner of `face` that is not on the edge it shares with `neighbour`.
+    int opposite(int face, int neighbour) const {
+        for (int edge = 0; edge < 3; ++edge)
+            if (faces_[face].across[edge] == neighbour)
+                return faces_[face].corners[previous(edge)];
+        fail("a triangulation lost a neighbour");
+    }
+
+    /// Turns the edge into the other diagonal of its two faces. Both start at the corner that `side`'s face had alone,
+    /// so that their edge 1 faces it.
+    std::pair<int, int> flip(Side side) {
+        const Quad q = quadAround(side);
+        setFace(q.face, {q.c, q.a, q.d}, {q.ca, q.ad, q.other});
+        setFace(q.other, {q.c, q.d, q.b}, {q.face, q.db, q.bc});
+        return {q.face, q.other};
+    }
+
+    /// Null when the two are not joined.
+    Side find(Ends ends) const {
+        const auto [from, to] = ends;
+        const int start = faceAt_[from];
+        // Turns counter-clockwise around `from`, and clockwise should an edge of the frame be in the way.
+        for (const bool forwards : {true, false}) {
+            for (int face = start; face != none;) {
+                const Corners& corners = faces_[face].corners;
+                const int at = static_cast<int>(std::ranges::find(corners, from) - corners.begin());
+                if (corners[next(at)] == to)
+                    return {face, at};
+                if (corners[previous(at)] == to)
+                    return {face, previous(at)};
+                face = faces_[face].across[forwards ? previous(at) : at];
+                if (face == start)
+                    return {};
+            }
+        }
+        return {};
+    }
+
+    Ends endsOf(Side side) const {
+        const Corners& corners = faces_[side.face].corners;
+        return {corners[side.edge], corners[next(side.edge)]};
+    }
+
+    /// Of the two faces that share the edge.
+    Ends otherDiagonal(Side side) const {
+        const int other = faces_[side.face].across[side.edge];
+        return {faces_[side.face].corners[previous(side.edge)], opposite(other, side.face)};
+    }
+
+    bool isWall(Ends ends) const {
+        return std::ranges::binary_search(walls_, PlanarGraph::Edge(std::minmax(ends.first, ends.second)));
+    }
+
+    /// The edges that a straight line between the two crosses, in order.
+    std::vector<Ends> edgesBetween(int from, int to) {
+        std::vector<Ends> crossed;
+        int face = faceAt_[from];
+        for (int turned = 0;; ++turned) {
+            const Corners& corners = faces_[face].corners;
+            const int at = static_cast<int>(std::ranges::find(corners, from) - corners.begin());
+            if (cross({corners[next(at)], corners[previous(at)]}, {from, to}))
+                break;
+            face = faces_[face].across[previous(at)];
+            if (face == none || turned == std::ssize(faces_))
+                fail("a wall leads nowhere");
+        }
+        for (Ends last{from, from}; face != none;) {
+            int onward = none;
+            for (int edge = 0; edge < 3 && onward == none; ++edge) {
+                const Ends ends = endsOf({face, edge});
+                if (ends != last && ends != Ends(last.second, last.first) && cross(ends, {from, to})) {
+                    crossed.push_back(last = ends);
+                    onward = faces_[face].across[edge];
+                }
+            }
+            face = onward;
+        }
+        return crossed;
+    }
+
+    /// Turns the edges in the way until the two are joined.
+    void join(int from, int to) {
+        if (find({from, to}))
             return;
         std::vector<Ends> changed;
-        for (std::deque<GtsEdge*> inTheWay = edgesBetween(from, to); !inTheWay.empty(); inTheWay.pop_front()) {
-            GtsEdge* edge = inTheWay.front();
-            if (const Ends other = otherDiagonal(edge); cross(endsOf(edge), other))
-                edge = swap(edge, changed);
-            if (cross(endsOf(edge), {from, to}))
+        std::deque<Ends> inTheWay;
+        std::ranges::copy(edgesBetween(from, to), std::back_inserter(inTheWay));
+        for (; !inTheWay.empty(); inTheWay.pop_front()) {
+            Ends edge = inTheWay.front();
+            const Side side = find(edge);
+            if (!side)
+                fail("a triangulation lost an edge");
+            if (const Ends other = otherDiagonal(side); cross(edge, other))
+                edge = turn(side, changed);
+            if (cross(edge, {from, to}))
                 inTheWay.push_back(edge);
         }
         restoreDelaunay(std::move(changed));
     }
 
     /// Returns the new diagonal, and notes it and the sides around it in `changed`.
-    GtsEdge* swap(GtsEdge* edge, std::vector<Ends>& changed) {
-        const auto [a, b] = endsOf(edge);
-        const auto [c, d] = otherDiagonal(edge);
-        gts_edge_swap(edge, surface_.get());
+    Ends turn(Side side, std::vector<Ends>& changed) {
+        const auto [a, b] = endsOf(side);
+        const auto [c, d] = otherDiagonal(side);
+        flip(side);
         changed.insert(changed.end(), {{a, c}, {c, b}, {b, d}, {d, a}, {c, d}});
-        return edgeOf({c, d});
+        return {c, d};
     }
 
     void restoreDelaunay(std::vector<Ends> changed) {
         while (!changed.empty()) {
-            GtsEdge* edge = edgeOf(changed.back());
+            const Ends edge = changed.back();
             changed.pop_back();
-            if (!edge || !edge->triangles->next || isWall(edge))
+            const Side side = find(edge);
+            if (!side || faces_[side.face].across[side.edge] == none || isWall(edge))
                 continue;
-            auto* face = static_cast<GtsTriangle*>(edge->triangles->data);
-            if (gts_point_in_triangle_circle(&gts_triangle_vertex_opposite(across(edge, face), edge)->p, face) > 0)
-                swap(edge, changed);
+            if (inCircle(otherDiagonal(side).second, faces_[side.face]) > 0)
+                turn(side, changed);
         }
     }
 
-    bool isWall(const GtsEdge* edge) const {
-        const PlanarGraph::Edge ends = std::minmax({indexOf(edge->segment.v1), indexOf(edge->segment.v2)});
-        return std::ranges::binary_search(walls_, ends);
-    }
-
-    void carve(GtsTriangle* first) const {
-        std::vector<GtsTriangle*> open{first};
+    void carve(int first) {
+        std::vector<int> open{first};
         while (!open.empty()) {
-            GtsTriangle* face = open.back();
+            const int face = open.back();
             open.pop_back();
-            if (!face || isCarved(face))
+            if (face == none || faces_[face].carved)
                 continue;
-            face->object.reserved = face;
-            for (GtsEdge* edge : {face->e1, face->e2, face->e3})
-                if (!isWall(edge))
-                    open.push_back(across(edge, face));
+            faces_[face].carved = true;
+            for (int edge = 0; edge < 3; ++edge)
+                if (!isWall(endsOf({face, edge})))
+                    open.push_back(faces_[face].across[edge]);
         }
     }
 
-    std::vector<GtsTriangle*> faces() const {
-        std::vector<GtsTriangle*> all;
-        const GtsFunc collect = [](gpointer face, gpointer list) {
-            static_cast<std::vector<GtsTriangle*>*>(list)->push_back(static_cast<GtsTriangle*>(face));
-            return 0;
-        };
-        gts_surface_foreach_face(surface_.get(), collect, &all);
-        return all;
+    /// On an edge several faces qualify; the choice must not depend on the order in which they were made.
+    int faceAround(Vec2 position) {
+        const int point = static_cast<int>(points_.size());
+        points_.push_back(GtsPoint{.x = position.x, .y = position.y});
+        int found = none;
+        for (int face = 0; face < std::ssize(faces_); ++face) {
+            const Corners& corners = faces_[face].corners;
+            const bool holds = std::ranges::none_of(std::array{0, 1, 2}, [&](int edge) {
+                return orientation(corners[edge], corners[next(edge)], point) < 0;
+            });
+            if (holds && (found == none || labelled(corners) < labelled(faces_[found].corners)))
+                found = face;
+        }
+        points_.pop_back();
+        return found;
     }
 
-    std::unique_ptr<GtsSurface, Destroy> surface_;  ///< Takes its faces, edges and vertices with it.
-    std::vector<PlanarGraph::Edge> walls_;          ///< Sorted.
-    GtsVertex* frameCorner_ = nullptr;
+    const int inputCount_;  ///< The frame's three corners follow the input's points.
+    std::vector<GtsPoint> points_;
+    std::vector<int> faceAt_;  ///< For each point, a face that has it as a corner.
+    std::vector<Face> faces_;
+    std::vector<PlanarGraph::Edge> walls_;  ///< Sorted.
 };
 
 }  // namespace
@@ -177,7 +402,7 @@ Triangulation triangulate(const InputGeometry& input) {
 
     Triangulation result;
     if (graph.edges.size() >= 3)
-        result.triangles = Surface(graph).enclosedFaces(input.holes);
+        result.triangles = Triangles(graph).enclosedFaces(input.holes);
     result.points = std::move(graph.points);
     return result;
 }

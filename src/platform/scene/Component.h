@@ -80,6 +80,12 @@ public:
     virtual void onJointBreak(Joint&) {}
 
 protected:
+    /// When a tree read from a file is about to wake, for each of its components that will: work to be done on another
+    /// thread, alongside that of the others, before any `awake`. The work may read only what no other work changes,
+    /// and leaves its result for `awake`, which must manage without it. An exception that leaves this or the work is
+    /// passed over, as `awake` meets the same fault.
+    virtual std::function<void()> workAhead() { return {}; }
+
     /// Once, when the object first becomes active, whether or not this component is enabled.
     virtual void awake() {}
     virtual void onEnable() {}

@@ -2,8 +2,10 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Error.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/file/SceneBuilder.h"
 #include "platform/scene/file/SceneFile.h"
+#include "platform/system/Worker.h"
 
 namespace tq {
 
@@ -33,6 +35,21 @@ SceneObject& Template::instantiate(SceneObject* parent, const std::function<void
     prepare(copy);
     SceneBuilder::wake({&copy});
     return copy;
+}
+
+void Template::readAhead() const {
+    struct Reader : Service {
+        Worker worker{Worker::Priority::BelowNormal};
+    };
+    if (name_.empty())
+        return;
+    service<Reader>().worker.post([name = name_] {
+        try {
+            readSceneFile(name);
+        } catch (const std::exception&) {
+            return;  // Whoever makes a copy meets the same mistake, and reports it.
+        }
+    });
 }
 
 void parseField(std::string_view text, Template& value) {

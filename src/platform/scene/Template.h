@@ -31,6 +31,9 @@ public:
     /// A copy on which `prepare` works before any of its components wakes.
     SceneObject& instantiate(SceneObject* parent, const std::function<void(SceneObject&)>& prepare) const;
 
+    /// Parses the file on a thread of its own, so that a copy made later is made sooner.
+    void readAhead() const;
+
 private:
     std::string name_;
 };

@@ -26,15 +26,21 @@ struct Gallery : Service {
 
 }  // namespace
 
-std::shared_ptr<const Painting> paintingOf(SolidDesign design, const std::function<Painting()>& paint) {
+std::shared_ptr<const Painting> knownPainting(const SolidDesign& design) {
     Gallery& gallery = service<Gallery>();
-    const std::uint64_t chance = design.chance;
-    for (auto [next, end] = gallery.byChance.equal_range(chance); next != end; ++next)
+    for (auto [next, end] = gallery.byChance.equal_range(design.chance); next != end; ++next)
         if (auto known = next->second.painting.lock(); known && next->second.design == design)
             return known;
+    return nullptr;
+}
 
+std::shared_ptr<const Painting> paintingOf(SolidDesign design, const std::function<Painting()>& paint) {
+    if (auto known = knownPainting(design))
+        return known;
+    Gallery& gallery = service<Gallery>();
     gallery.sweepIfDue();
     auto painting = std::make_shared<const Painting>(paint());
+    const std::uint64_t chance = design.chance;
     gallery.byChance.emplace(chance, Gallery::Entry{std::move(design), painting});
     return painting;
 }

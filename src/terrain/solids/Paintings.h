@@ -29,6 +29,9 @@ struct Painting {
     std::vector<Outline> opaqueRings;  ///< See `Occluder`.
 };
 
+/// Null unless somebody still holds the painting of an equal design.
+std::shared_ptr<const Painting> knownPainting(const SolidDesign& design);
+
 /// Calls `paint` unless somebody still holds the painting of an equal design. A level that restarts finds all of its
 /// own, because the old copy outlasts the making of the new.
 std::shared_ptr<const Painting> paintingOf(SolidDesign design, const std::function<Painting()>& paint);

@@ -6,7 +6,6 @@
 #include "platform/scene/Scene.h"
 #include "terrain/builders/outline/ColliderOutline.h"
 #include "terrain/builders/outline/Outlines.h"
-#include "terrain/solids/Paintings.h"
 
 namespace tq {
 
@@ -56,26 +55,62 @@ void Solid::fields(Fields& f) {
            haze, facets, courses, trim, turf, depth, wallMaterial);
 }
 
-void Solid::awake() {
-    Brush brush = makeBrush();
-    std::vector<Outline> rings = takeShape(brush.random);
-    scaleRings(rings, stretch());
-    Region region(std::move(rings));
-    if (region.rings().empty())
-        fail("it has no shape: give it points, a size or a radius");
+struct Solid::Sketch {
+    Brush brush;
+    std::vector<Outline> shape;  ///< Before stretching.
+    bool fromCollider = false;
+    Region region;
+    SolidDesign design;
+    Vec2 stretch;
+};
 
-    painting_ = paintingOf(designOf(brush, region), [&] { return paintAll(brush, region); });
+// A level's solids are painted side by side before any of them wakes.
+std::function<void()> Solid::workAhead() {
+    auto ahead = std::make_shared<const Sketch>(sketch());
+    if (knownPainting(ahead->design))
+        return {};
+    return [this, ahead] {
+        paintedAhead_ = paintAll(*ahead);
+        sketchedAhead_ = ahead;
+    };
+}
+
+void Solid::awake() {
+    const Sketch now = sketch();
+    // A collider that gave the shape keeps its own paths, unless holes were cut into it.
+    if (auto* collider = object().find<PolygonCollider>(); collider && (!now.fromCollider || now.shape.size() > 1))
+        collider->setPaths(now.shape);
+    painting_ = paintingOf(now.design, [&] {
+        const bool ready = paintedAhead_ && sketchedAhead_->design == now.design;
+        return ready ? std::move(*paintedAhead_) : paintAll(now);
+    });
+    paintedAhead_.reset();
+    sketchedAhead_.reset();
     if (painting_->walls)
         addWalls();
     setMesh(painting_->front);
     color = Color::white();
 }
 
-SolidDesign Solid::designOf(const Brush& brush, const Region& region) const {
+Solid::Sketch Solid::sketch() const {
+    const Vec2 stretched = stretch();
+    Brush brush = makeBrush(stretched);
+    bool fromCollider = false;
+    std::vector<Outline> shape = shapeOf(brush.random, fromCollider);
+    std::vector<Outline> rings = shape;
+    scaleRings(rings, stretched);
+    Region region(std::move(rings));
+    if (region.rings().empty())
+        fail("it has no shape: give it points, a size or a radius");
+    SolidDesign design = designOf(brush, region, stretched);
+    return {std::move(brush), std::move(shape), fromCollider, std::move(region), std::move(design), stretched};
+}
+
+SolidDesign Solid::designOf(const Brush& brush, const Region& region, Vec2 stretch) const {
     return {.rings = region.rings(),
             .chance = Random(brush.random).nextBits(),
             .colors = {color, sunlit, shadowed, haze},
-            .frame = {brush.up, brush.right, stretch()},
+            .frame = {brush.up, brush.right, stretch},
             .roughness = roughness,
             .depth = depth,
             .facets = facets,
@@ -84,15 +119,17 @@ SolidDesign Solid::designOf(const Brush& brush, const Region& region) const {
             .turf = turf};
 }
 
-Painting Solid::paintAll(Brush brush, Region region) const {
+Painting Solid::paintAll(const Sketch& sketch) const {
+    Brush brush = sketch.brush;
+    Region region = sketch.region;
     if (facets && !trim)
         region = roughened(region, facets->size, roughness, brush.up, brush.random);
-    MeshPtr walls = depth > 0 ? paintSides(brush, region) : nullptr;
+    MeshPtr walls = depth > 0 ? paintSides(brush, region, sketch.stretch) : nullptr;
     paintFront(brush, region);
 
     std::vector<Outline> opaque = color.a >= 1 ? region.rings() : std::vector<Outline>();
-    scaleRings(opaque, 1.f / stretch());
-    return {finish(std::move(brush.mesh)), std::move(walls), std::move(opaque)};
+    scaleRings(opaque, 1.f / sketch.stretch);
+    return {finish(std::move(brush.mesh), sketch.stretch), std::move(walls), std::move(opaque)};
 }
 
 std::span<const Outline> Solid::opaqueRings() const {
@@ -110,15 +147,15 @@ Vec2 Solid::stretch() const {
     return std::min(scale.x, scale.y) > 0.01f ? scale : Vec2(1);
 }
 
-Brush Solid::makeBrush() const {
+Brush Solid::makeBrush(Vec2 stretch) const {
     const Mat4& world = object().worldMatrix();
     const Vec2 place = object().position2D();
     return {.random = Random(seedFromText(fmt::format("{:.1f} {:.1f} {}", place.x, place.y, seed))),
             .color = color,
             .sunlit = sunlit,
             .shadowed = shadowed,
-            .up = normalized(Vec2(world[0].y, world[1].y) / stretch()),
-            .right = normalized(Vec2(world[0].x, world[1].x) / stretch())};
+            .up = normalized(Vec2(world[0].y, world[1].y) / stretch),
+            .right = normalized(Vec2(world[0].x, world[1].x) / stretch)};
 }
 
 Outline Solid::ownOutline(Random& random) const {
@@ -133,16 +170,14 @@ Outline Solid::ownOutline(Random& random) const {
     return size.x > 0 ? rectangleOutline(size) : Outline();
 }
 
-std::vector<Outline> Solid::takeShape(Random& random) const {
+std::vector<Outline> Solid::shapeOf(Random& random, bool& fromCollider) const {
     std::vector<Outline> rings{ownOutline(random)};
-    const bool fromCollider = rings.front().empty();
+    fromCollider = rings.front().empty();
     if (fromCollider)
         rings = colliderRings(object());
     rings.insert(rings.end(), holes.outlines.begin(), holes.outlines.end());
     for (const Band& tunnel : tunnels)
         rings.push_back(tunnel.outline());
-    if (auto* collider = object().find<PolygonCollider>(); collider && (!fromCollider || rings.size() > 1))
-        collider->setPaths(rings);
     return rings;
 }
 
@@ -162,10 +197,10 @@ void Solid::paintFront(Brush& brush, const Region& region) const {
         turf->paint(brush, region);
 }
 
-MeshPtr Solid::paintSides(Brush brush, const Region& region) const {
+MeshPtr Solid::paintSides(Brush brush, const Region& region, Vec2 stretch) const {
     const Color top = turf ? turf->color : brush.lit(color, 0.25f);
     paintWalls(brush, region, depth, top, facets && !trim);
-    return finish(std::move(brush.mesh));
+    return finish(std::move(brush.mesh), stretch);
 }
 
 void Solid::addWalls() const {
@@ -178,8 +213,8 @@ void Solid::addWalls() const {
     renderer.material = wallMaterial;
 }
 
-MeshPtr Solid::finish(Mesh mesh) const {
-    const Vec3 scale(stretch(), 1);
+MeshPtr Solid::finish(Mesh mesh, Vec2 stretch) const {
+    const Vec3 scale(stretch, 1);
     for (Vec3& position : mesh.positions)
         position /= scale;
     for (Color& vertexColor : mesh.colors)

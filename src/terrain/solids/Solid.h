@@ -3,12 +3,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Occluder.h"
 #include "terrain/solids/Layers.h"
+#include "terrain/solids/Paintings.h"
 #include "terrain/solids/RockOutlines.h"
 
 namespace tq {
-
-struct Painting;
-struct SolidDesign;
 
 /// Rock, masonry or machinery: a shape painted in layers, with walls where it has depth. The styles in
 /// assets/styles/kit.xml give the looks. Its random details depend on where it stands, and repeat from run to run.
@@ -50,19 +48,26 @@ public:
     void fields(Fields& f) override;
 
 private:
+    /// All that painting starts from.
+    struct Sketch;
+
+    std::function<void()> workAhead() override;
     void awake() override;
-    Brush makeBrush() const;
+    Sketch sketch() const;
+    Brush makeBrush(Vec2 stretch) const;
     Outline ownOutline(Random& random) const;
-    std::vector<Outline> takeShape(Random& random) const;
-    SolidDesign designOf(const Brush& brush, const Region& region) const;
-    Painting paintAll(Brush brush, Region region) const;
+    std::vector<Outline> shapeOf(Random& random, bool& fromCollider) const;
+    SolidDesign designOf(const Brush& brush, const Region& region, Vec2 stretch) const;
+    Painting paintAll(const Sketch& sketch) const;
     void paintFront(Brush& brush, const Region& region) const;
-    MeshPtr paintSides(Brush brush, const Region& region) const;
+    MeshPtr paintSides(Brush brush, const Region& region, Vec2 stretch) const;
     void addWalls() const;
-    MeshPtr finish(Mesh mesh) const;
+    MeshPtr finish(Mesh mesh, Vec2 stretch) const;
     Vec2 stretch() const;
 
     std::shared_ptr<const Painting> painting_;
+    std::shared_ptr<const Sketch> sketchedAhead_;  ///< With `paintedAhead_`, until `awake`.
+    std::optional<Painting> paintedAhead_;
 };
 
 void parseField(std::string_view text, Solid::Holes& holes);

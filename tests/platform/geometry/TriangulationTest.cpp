@@ -3,6 +3,7 @@
 #include "platform/geometry/Delaunay.h"
 #include "platform/geometry/Polygon.h"
 #include "platform/geometry/Triangulator.h"
+#include "terrain/builders/outline/Outlines.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +89,33 @@ TEST(Delaunay, CarvesHolesAndRefusesBadInput) {
     input.segments.push_back({0, 8});
     EXPECT_THROW(triangulate(input), Error);
     EXPECT_THROW(triangulate(ringsOf({{{0, 0}, {1, 0}, {NAN, 1}}})), Error);
+}
+
+// Within a convex outline the constrained triangulation is the plain one, whose circles hold no other point.
+TEST(Delaunay, LeavesEveryCircleEmpty) {
+    Random random(11);
+    for (const float spread : {0.5f, 0.02f}) {
+        InputGeometry input = ringsOf({circleOutline(50, 90)});
+        for (int i = 0; i < 400; ++i)
+            input.points.push_back({Vec2(random.range(-30.f, 30.f), random.range(-30.f, 30.f))});
+        for (int y = -8; y <= 8; ++y)
+            for (int x = -8; x <= 8; ++x)
+                input.points.push_back({Vec2(x, y) * 4.f + Vec2(random.range(-spread, spread))});
+
+        const Triangulation result = triangulate(input);
+        ASSERT_NEAR(coveredArea(result), std::abs(signedArea(circleOutline(50, 90))), 1e-2);
+        for (const auto& [a, b, c] : result.triangles) {
+            const glm::dvec2 pa(result.points[a]), pb(result.points[b]), pc(result.points[c]);
+            const double d = 2 * (pa.x * (pb.y - pc.y) + pb.x * (pc.y - pa.y) + pc.x * (pa.y - pb.y));
+            const auto squared = [](glm::dvec2 p) { return glm::dot(p, p); };
+            const glm::dvec2 centre(
+                (squared(pa) * (pb.y - pc.y) + squared(pb) * (pc.y - pa.y) + squared(pc) * (pa.y - pb.y)) / d,
+                (squared(pa) * (pc.x - pb.x) + squared(pb) * (pa.x - pc.x) + squared(pc) * (pb.x - pa.x)) / d);
+            const double radius = glm::distance(centre, pa);
+            for (const Vec2& point : result.points)
+                ASSERT_GT(glm::distance(centre, glm::dvec2(point)), radius * (1 - 1e-6)) << spread;
+        }
+    }
 }
 
 TEST(Delaunay, SurvivesTanglesAndRepeatsItself) {

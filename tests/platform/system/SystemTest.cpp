@@ -2,10 +2,12 @@
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
 #include "platform/system/MainThread.h"
+#include "platform/system/Parallel.h"
 #include "support/ExpectedError.h"
 #include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
+#include <atomic>
 #include <thread>
 
 namespace tq {
@@ -66,6 +68,21 @@ TEST_F(SystemTest, AFixedClockAdvancesWithTheFramesAndFilesOpenByEscapedLinks) {
 
     host().openFile("/pictures/a b#1.gif");
     EXPECT_THAT(host().opened, testing::ElementsAre("file:///pictures/a%20b%231.gif"));
+}
+
+TEST(ParallelTest, RunsEveryJobOnceWhateverTheOthersDo) {
+    runInParallel({});
+    std::vector<std::atomic<int>> runs(200);
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        jobs.emplace_back([&, i] {
+            ++runs[i];
+            if (i == 7)
+                fail("a faulty job");
+        });
+    const ExpectedError expected("a faulty job");
+    runInParallel(std::move(jobs));
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& count) { return count == 1; }));
 }
 
 TEST(MainThreadTest, RunsPostedActionsInOrderAndDropsThoseThatComeTooLate) {

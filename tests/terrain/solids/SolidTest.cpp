@@ -36,6 +36,33 @@ TEST_F(Solids, EqualOnesShareTheirMeshButNoneThatLookDifferent) {
     EXPECT_NE(meshOf("", "", R"(relief="2")"), first);
 }
 
+// A tree read from a file paints its solids together before waking; one that wakes later paints its own.
+TEST_F(Solids, LookTheSameWhetherPaintedAheadOrOnWaking) {
+    const std::string rocks = R"(<object active="{}">
+        <object position="3 1"><Solid radius="8" unevenness="0.2" depth="2"><facets/></Solid></object>
+        <object position="-9 4" rotation="20"><Solid size="12 5"><courses/><trim/></Solid></object>
+        <object><PolygonCollider points="0 0, 9 0, 4 6"/><Solid holes="3 1, 5 1, 4 3"><facets/></Solid></object>
+    </object>)";
+    const auto paintings = [](SceneObject& root) {
+        std::vector<Mesh> meshes;
+        for (const Solid* solid : root.findAllInChildren<Solid>())
+            meshes.push_back(*solid->mesh());
+        return meshes;
+    };
+    SceneObject& woken = spawn(fmt::format(fmt::runtime(rocks), "false"));
+    woken.setActive(true);
+    const std::vector<Mesh> onWaking = paintings(woken);
+    woken.destroy();
+    runFrames(1);  // Lets the gallery forget them.
+
+    const std::vector<Mesh> ahead = paintings(spawn(fmt::format(fmt::runtime(rocks), "true")));
+    ASSERT_EQ(ahead.size(), 3U);
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+        EXPECT_EQ(ahead[i].positions, onWaking[i].positions) << i;
+        EXPECT_EQ(ahead[i].colors, onWaking[i].colors) << i;
+    }
+}
+
 TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
     const std::string cave = R"(points="0 0, 30 -4, 34 20, 20 12, 2 22" holes="5 4, 14 3, 12 10; 22 2, 28 2, 28 9")";
     const std::pair<std::string, float> cases[] = {

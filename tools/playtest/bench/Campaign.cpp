@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "platform/system/Worker.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/caves/EditorLevels.h"
 #include "playtest/pilot/Trial.h"
@@ -70,7 +71,8 @@ const Benchmark simulation("sim_p99_ms", [](const Bench& bench) { measureFlights
 const Benchmark loading("level_load_max_ms restart_max_ms", [](const Bench& bench) {
     Driver driver;
     driver.setDrawing(true);
-    driver.runSeconds(0.5);  // In the main menu, as a player would be.
+    Worker::keepInStep(false);  // As in the game, frames do not wait for the next level to be read ahead.
+    driver.runSeconds(0.5);     // In the main menu, as a player would be.
     std::map<std::string, double> restarts;
     measureLevels(bench, "level_load_max_ms", [&](const std::string& key) {
         const Route route = Trial{key}.route();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Parallel.h"
 
 #include <map>
 
@@ -104,7 +105,28 @@ void SceneBuilder::wake(const std::vector<SceneObject*>& roots) {
     std::vector<Component*> affected;
     for (SceneObject* root : roots)
         root->updateActivity(affected);
+    workAhead(affected);
     SceneObject::notifyActivity(affected);
+}
+
+void SceneBuilder::workAhead(const std::vector<Component*>& waking) {
+    // A fault here is passed over: the `awake` that follows meets it again, and reports it.
+    const auto sparing = [](const auto& action) {
+        try {
+            action();
+        } catch (const std::exception&) {
+        }
+    };
+    std::vector<std::function<void()>> jobs;
+    for (Component* component : waking) {
+        if (component->awoken_ || component->retired_ || !component->object().activeInHierarchy())
+            continue;
+        sparing([&] {
+            if (std::function<void()> job = component->workAhead())
+                jobs.emplace_back([=] { sparing(job); });
+        });
+    }
+    runInParallel(std::move(jobs));
 }
 
 SceneObject& SceneBuilder::createObject(const Element& element, SceneObject* parent) {

@@ -16,6 +16,7 @@ public:
     SceneObject& resolve(SceneObject& from, std::string_view path) const;
 
 private:
+    static void workAhead(const std::vector<Component*>& waking);
     SceneObject& createObject(const Element& element, SceneObject* parent);
     void createComponent(const Element& element, SceneObject& object);
     void readFields() const;

@@ -6,6 +6,7 @@
 #include "platform/scene/file/Override.h"
 
 #include <list>
+#include <mutex>
 
 namespace tq {
 namespace {
@@ -15,6 +16,13 @@ constexpr int mostRepeats = 10000;
 
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
+
+/// Guards both lists, which a thread that reads ahead shares with the main thread. Entries are never replaced, so
+/// what a reader has found stays valid while others are added.
+std::mutex& filesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 /// The files as they were written.
 ByName<Element>& sources() {
@@ -35,6 +43,7 @@ const Element& addSource(std::string file, std::string_view xml) {
 
 const Element& source(std::string_view name) {
     const std::string file = fmt::format("{}.xml", name);
+    const std::scoped_lock lock(filesMutex());
     const auto known = sources().find(file);
     return known != sources().end() ? known->second : addSource(file, assets::read(file));
 }
@@ -251,18 +260,24 @@ private:
 }  // namespace
 
 const Element& readSceneFile(std::string_view name) {
-    ByName<Element>& expanded = expansions();
-    if (const auto known = expanded.find(name); known != expanded.end())
-        return known->second;
+    {
+        const std::scoped_lock lock(filesMutex());
+        if (const auto known = expansions().find(name); known != expansions().end())
+            return known->second;
+    }
     Element noArguments{{}, {}, {}, source(name).where};
-    return expanded.emplace(name, Expander().expandFile(name, noArguments)).first->second;
+    Element expansion = Expander().expandFile(name, noArguments);
+    const std::scoped_lock lock(filesMutex());
+    return expansions().try_emplace(std::string(name), std::move(expansion)).first->second;
 }
 
 void forgetSceneFile(std::string_view name) {
+    const std::scoped_lock lock(filesMutex());
     expansions().erase(std::string(name));
 }
 
 std::string addSceneText(std::string_view xml) {
+    const std::scoped_lock lock(filesMutex());
     static int count = 0;
     std::string name = fmt::format("text{}", ++count);
     addSource(name + ".xml", xml);
