@@ -69,10 +69,7 @@ std::function<void()> Solid::workAhead() {
     auto ahead = std::make_shared<const Sketch>(sketch());
     if (knownPainting(ahead->design))
         return {};
-    return [this, ahead] {
-        paintedAhead_ = paintAll(*ahead);
-        sketchedAhead_ = ahead;
-    };
+    return [this, ahead] { paintedAhead_ = Ahead{ahead->design, paintAll(*ahead)}; };
 }
 
 void Solid::awake() {
@@ -81,11 +78,10 @@ void Solid::awake() {
     if (auto* collider = object().find<PolygonCollider>(); collider && (!now.fromCollider || now.shape.size() > 1))
         collider->setPaths(now.shape);
     painting_ = paintingOf(now.design, [&] {
-        const bool ready = paintedAhead_ && sketchedAhead_->design == now.design;
-        return ready ? std::move(*paintedAhead_) : paintAll(now);
+        const bool ready = paintedAhead_ && paintedAhead_->design == now.design;
+        return ready ? std::move(paintedAhead_->painting) : paintAll(now);
     });
     paintedAhead_.reset();
-    sketchedAhead_.reset();
     if (painting_->walls)
         addWalls();
     setMesh(painting_->front);

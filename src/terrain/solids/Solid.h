@@ -66,8 +66,12 @@ private:
     Vec2 stretch() const;
 
     std::shared_ptr<const Painting> painting_;
-    std::shared_ptr<const Sketch> sketchedAhead_;  ///< With `paintedAhead_`, until `awake`.
-    std::optional<Painting> paintedAhead_;
+    /// From `workAhead` until `awake`.
+    struct Ahead {
+        SolidDesign design;
+        Painting painting;
+    };
+    std::optional<Ahead> paintedAhead_;
 };
 
 void parseField(std::string_view text, Solid::Holes& holes);
