@@ -1,5 +1,6 @@
-// Stands before every shader. Each is compiled twice, with VERTEX or FRAGMENT defined; TEXTURED says whether there is a
-// _MainTex, and PASS is the number given to `blit`. Uniforms that begin with an underscore come from the material.
+// Stands before every shader, which is in the language of version 3.00 unless its first line names another. Each is
+// compiled twice, with VERTEX or FRAGMENT defined; TEXTURED says whether there is a _MainTex, and PASS is the number
+// given to `blit`. Uniforms that begin with an underscore come from the material.
 //
 // A shader defines MOVES_VERTICES if a triangle that lies out of view may yet be seen, and KEEPS_ALPHA if, without a
 // texture, it is opaque wherever its vertices are.

@@ -147,7 +147,7 @@ void Device::bindTarget(const RenderTexture* target) {
 
 void Device::bindSceneBuffer(IVec2 size, int samples) {
     if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples))
-        sceneBuffer_.emplace(size, samples);
+        sceneBuffer_.emplace(size, samples, *this);
 
     // A software renderer takes a frame's time to compile a shader for this. Better in the first menu than while the
     // player waits for it, or at the first pause.

@@ -11,9 +11,12 @@ namespace {
 
 using Message = std::array<char, 1024>;
 
+/// A shader that needs a later language says so on its first line.
+constexpr std::string_view versionDirective = "#version ";
+
 /// Returns the compiler's complaint, which is empty when it has none.
-std::string attachStage(GLuint program, GLenum stage, const std::string& body) {
-    const char* const pieces[] = {"#version 300 es\n",
+std::string attachStage(GLuint program, GLenum stage, const std::string& version, const std::string& body) {
+    const char* const pieces[] = {version.c_str(),
                                   stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", body.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, std::size(pieces), pieces, nullptr);
@@ -43,13 +46,21 @@ std::string sourceOf(std::string_view shader) {
     return text;
 }
 
-GLuint link(std::string_view shader, const std::string& source, Variant variant) {
+GLuint link(std::string_view shader, std::string_view source, Variant variant) {
+    std::string version = "#version 300 es\n";
+    int firstLine = 1;
+    if (source.starts_with(versionDirective)) {
+        const std::size_t end = std::min(source.find('\n'), source.size());
+        version = fmt::format("{}\n", source.substr(0, end));
+        source.remove_prefix(std::min(end + 1, source.size()));
+        firstLine = 2;
+    }
     const std::string body =
-        fmt::format("#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n{}\n#line 1\n{}", variant.pass,
-                    variant.textured, variant.blended, sourceOf("common"), source);
+        fmt::format("#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n{}\n#line {}\n{}", variant.pass,
+                    variant.textured, variant.blended, sourceOf("common"), firstLine, source);
     const GLuint program = glCreateProgram();
     const std::string complaints =
-        attachStage(program, GL_VERTEX_SHADER, body) + attachStage(program, GL_FRAGMENT_SHADER, body);
+        attachStage(program, GL_VERTEX_SHADER, version, body) + attachStage(program, GL_FRAGMENT_SHADER, version, body);
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;

@@ -1,29 +1,67 @@
 #include "platform/render/gl/SceneBuffer.h"
 
-namespace tq::gl {
+#include "platform/render/gl/Device.h"
 
-SceneBuffer::SceneBuffer(IVec2 size, int samples) : size_(size), samples_(samples) {
+#include <GLES3/gl31.h>
+
+namespace tq::gl {
+namespace {
+
+GLint limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+/// They came with version 3.1.
+bool hasMultisampledTextures() {
+    return limit(GL_MAJOR_VERSION) * 10 + limit(GL_MINOR_VERSION) >= 31;
+}
+
+}  // namespace
+
+SceneBuffer::SceneBuffer(IVec2 size, int samples, Device& device) : size_(size), samples_(samples) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    color_ = attach(pictureFormat, GL_COLOR_ATTACHMENT0);
-    depth_ = attach(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // A software renderer compiles its own resolve afresh in every run, which delays the first frame by a sixth of a
+    // second. What it compiles for a shader of ours, it keeps on disk.
+    if (samples > 1 && hasMultisampledTextures()) {
+        const GLsizei count =
+            std::min({samples, limit(GL_MAX_COLOR_TEXTURE_SAMPLES), limit(GL_MAX_DEPTH_TEXTURE_SAMPLES)});
+        depth_ = attachTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, count);
+        color_ = attachTexture(pictureFormat, GL_COLOR_ATTACHMENT0, count);
+        GLint given = 0;  // Of the texture bound last.
+        glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &given);
+        averaging_ = &device.program("resolve", {.pass = given});
+    } else {
+        color_ = attachStorage(pictureFormat, GL_COLOR_ATTACHMENT0);
+        depth_ = attachStorage(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
 }
 
 SceneBuffer::~SceneBuffer() {
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &color_);
-    glDeleteRenderbuffers(1, &depth_);
+    const GLuint names[] = {color_, depth_};
+    averaging_ ? glDeleteTextures(2, names) : glDeleteRenderbuffers(2, names);
 }
 
-GLuint SceneBuffer::attach(GLenum format, GLenum attachment) const {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+GLuint SceneBuffer::attachStorage(GLenum format, GLenum attachment) const {
     GLuint storage = 0;
     glGenRenderbuffers(1, &storage);
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format, size_.x, size_.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, limit(GL_MAX_SAMPLES)), format, size_.x,
+                                     size_.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     return storage;
+}
+
+GLuint SceneBuffer::attachTexture(GLenum format, GLenum attachment, GLsizei samples) const {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, format, size_.x, size_.y, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D_MULTISAMPLE, texture, 0);
+    return texture;
 }
 
 void SceneBuffer::bind() const {
@@ -32,9 +70,20 @@ void SceneBuffer::bind() const {
 }
 
 void SceneBuffer::resolveInto(GLuint framebuffer) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!averaging_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size_.x, size_.y);
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
+        glDisable(capability);
+    averaging_->use(Mat4(1), Mat4(1), Vec2());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace tq::gl

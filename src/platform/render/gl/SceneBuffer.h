@@ -6,14 +6,17 @@
 
 namespace tq::gl {
 
+class Device;
+class Program;
+
 /// Of all that is drawn into. Like a window's, it has no alpha.
 constexpr GLenum pictureFormat = GL_RGB8;
 
 /// Colour and depth, perhaps multisampled, for a camera to draw into before its picture goes to a texture.
 class SceneBuffer {
 public:
-    /// The driver raises `samples` to the nearest count that it has.
-    SceneBuffer(IVec2 size, int samples);
+    /// The driver raises `samples` to the nearest count that it has. The device gives the shader that averages them.
+    SceneBuffer(IVec2 size, int samples, Device& device);
     ~SceneBuffer();
     SceneBuffer(const SceneBuffer&) = delete;
     SceneBuffer& operator=(const SceneBuffer&) = delete;
@@ -21,17 +24,21 @@ public:
     bool fits(IVec2 size, int samples) const { return size == size_ && samples == samples_; }
     void bind() const;
 
-    /// Into a framebuffer of the same size and format, which the window's may not be.
+    /// Into a framebuffer of the same size. Unless the samples are averaged by a shader, it must also be of the same
+    /// format, which the window's may not be.
     void resolveInto(GLuint framebuffer) const;
 
 private:
-    GLuint attach(GLenum format, GLenum attachment) const;
+    GLuint attachStorage(GLenum format, GLenum attachment) const;
+    GLuint attachTexture(GLenum format, GLenum attachment, GLsizei samples) const;
 
     IVec2 size_;
     int samples_;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    /// Where the samples are kept in textures, rather than in storage that only the driver can resolve.
+    const Program* averaging_ = nullptr;
 };
 
 }  // namespace tq::gl
