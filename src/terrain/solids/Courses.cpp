@@ -19,6 +19,9 @@ public:
         isBox_ = area > bounds_.size().x * bounds_.size().y - 0.001f;
     }
 
+    /// Whether the region fills its bounds, so that nothing is cut to a slant.
+    bool isBox() const { return isBox_; }
+
     /// `inside` promises that no edge comes near the box.
     void fill(const Rect& box, bool inside, Color color) const {
         if (inside || isBox_) {
@@ -45,6 +48,11 @@ private:
     bool isBox_ = false;
 };
 
+/// The colour of the joints.
+Color groundOf(const Brush& brush) {
+    return brush.lit(brush.color, -0.5f);
+}
+
 void paintBlock(const Courses& courses, Brush& brush, const Region& region, const Stencil& stencil, const Rect& cell) {
     const float reach = glm::length(cell.size()) / 2;
     const float depth = region.depthAt(cell.center());
@@ -52,11 +60,22 @@ void paintBlock(const Courses& courses, Brush& brush, const Region& region, cons
         return;
 
     constexpr float darkestDepth = 14;
+    const bool inside = depth > reach;
     const Color tone = brush.lit(brush.color, brush.stray(courses.variety) - 0.3f * clamp01(depth / darkestDepth));
     const Rect block{cell.min + courses.joint / 2, cell.max - courses.joint / 2};
     const float lip = block.max.y - courses.joint * 1.2f;
-    stencil.fill({block.min, {block.max.x, lip}}, depth > reach, tone);
-    stencil.fill({{block.min.x, lip}, block.max}, depth > reach, brush.lit(tone, 0.18f));
+    stencil.fill({block.min, {block.max.x, lip}}, inside, tone);
+    stencil.fill({{block.min.x, lip}, block.max}, inside, brush.lit(tone, 0.18f));
+
+    if (stencil.isBox()) {
+        // The joint around the block, rather than a ground under them all, which would fill the face twice. Only boxes
+        // have edges exact enough for that: cutting to a slanting side can leave a crack a sample wide.
+        const Color joint = groundOf(brush);
+        stencil.fill({cell.min, {cell.max.x, block.min.y}}, inside, joint);
+        stencil.fill({{cell.min.x, block.max.y}, cell.max}, inside, joint);
+        stencil.fill({{cell.min.x, block.min.y}, {block.min.x, block.max.y}}, inside, joint);
+        stencil.fill({{block.max.x, block.min.y}, {cell.max.x, block.max.y}}, inside, joint);
+    }
 
     if (courses.rivets <= 0)
         return;
@@ -75,7 +94,8 @@ void Courses::fields(Fields& f) {
 void Courses::paint(Brush& brush, const Region& region) const {
     const Rect bounds = region.bounds();
     const Stencil stencil(brush, region);
-    stencil.fill(bounds, false, brush.lit(brush.color, -0.5f));
+    if (!stencil.isBox())
+        stencil.fill(bounds, false, groundOf(brush));
 
     const Vec2 wanted = upright ? Vec2(size.y, size.x) : size;
     const IVec2 count = glm::max(cellsAcross(bounds.size() - wanted / 2.f, wanted), 1);

@@ -89,6 +89,18 @@ TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
     }
 }
 
+// A software renderer pays for every layer of a face, so blocks and joints share it rather than lie on a ground.
+TEST_F(Solids, CoursesPaintEachPartOfABoxOnce) {
+    for (const auto* courses : {R"(size="3 1.5")", R"(size="2 2" stagger="0")", R"(upright="true")"}) {
+        const Mesh& seen =
+            shownMesh(spawn(fmt::format(R"(<object><Solid size="12 6"><courses {}/></Solid></object>)", courses)));
+        EXPECT_NEAR(std::abs(clockwiseArea(seen)), 72, 0.5) << courses;
+        Random random(2);
+        for (int i = 0; i < 300; ++i)
+            ASSERT_TRUE(covers(seen, Vec2{12 * random.value() - 6, 6 * random.value() - 3})) << courses;
+    }
+}
+
 TEST_F(Solids, ATunnelIsAsWideAsItsPathSays) {
     const Region rock(spawn(R"(<object template="kit/cave" points="-20 -20, 60 -20, 60 60, -20 60" width="10"
         path="0 0, 30 0, 30 20, 30 40 6"/>)")
