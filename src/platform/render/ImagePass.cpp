@@ -10,7 +10,10 @@ namespace tq {
 void blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     if (!display().hasGraphics())
         return;
-    if (const auto* picture = dynamic_cast<const RenderTexture*>(&source); picture && !material) {
+    // A copy of the same size is quicker than drawing it. But a software renderer would compile its own shader for one
+    // that stretches afresh in every run, which stalled the first pause by 60 ms; it keeps what it compiled for ours.
+    const auto* picture = dynamic_cast<const RenderTexture*>(&source);
+    if (picture && !material && picture->size() == gl::device().sizeOf(destination)) {
         gl::device().copy(*picture, destination);
         return;
     }

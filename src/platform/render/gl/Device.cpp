@@ -65,10 +65,6 @@ void setSampling(FilterMode filter, bool repeats) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-IVec2 sizeOf(const RenderTexture* target) {
-    return target ? target->size() : display().drawableSize();
-}
-
 }  // namespace
 
 TextureObject::TextureObject(Device& device) : owner(device) {
@@ -139,6 +135,10 @@ GLuint Device::framebufferOf(const RenderTexture& target) {
     return object.framebuffer;
 }
 
+IVec2 Device::sizeOf(const RenderTexture* target) {
+    return target ? target->size() : display().drawableSize();
+}
+
 void Device::bindTarget(const RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
     targetSize_ = sizeOf(target);
@@ -174,10 +174,8 @@ void Device::copy(const RenderTexture& source, const RenderTexture* target) {
     const GLuint from = framebufferOf(source);
     bindTarget(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    const IVec2 size = sizeOf(target);
-    const bool smooth = size != source.size() && source.filterMode != FilterMode::Point;
-    glBlitFramebuffer(0, 0, source.size().x, source.size().y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      smooth ? GL_LINEAR : GL_NEAREST);
+    const IVec2 size = source.size();
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Device::clear(Color color, bool depthToo) {

@@ -34,6 +34,7 @@ public:
 
     /// Null is the window.
     void bindTarget(const RenderTexture* target);
+    static IVec2 sizeOf(const RenderTexture* target);
 
     /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`.
     void bindSceneBuffer(IVec2 size, int samples);
@@ -42,7 +43,7 @@ public:
     /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.
     bool resolveSceneIntoWindow();
 
-    /// Stretches it where the sizes differ. On a software renderer this takes half as long as drawing it.
+    /// Into a target of the same size. On a software renderer this takes half as long as drawing it.
     void copy(const RenderTexture& source, const RenderTexture* target);
 
     // These are about the bound target.
