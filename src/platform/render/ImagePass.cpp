@@ -11,7 +11,8 @@ void blit(const Texture& source, RenderTexture* destination, const Material* mat
     if (!display().hasGraphics())
         return;
     // A copy of the same size is quicker than drawing it. But a software renderer would compile its own shader for one
-    // that stretches afresh in every run, which stalled the first pause by 60 ms; it keeps what it compiled for ours.
+    // that stretches afresh in every run, which stalled the first pause by up to 80 ms; it keeps what it compiles for
+    // ours.
     const auto* picture = dynamic_cast<const RenderTexture*>(&source);
     if (picture && !material && picture->size() == gl::device().sizeOf(destination)) {
         gl::device().copy(*picture, destination);

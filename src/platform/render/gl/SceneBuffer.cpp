@@ -23,8 +23,8 @@ bool hasMultisampledTextures() {
 SceneBuffer::SceneBuffer(IVec2 size, int samples, Device& device) : size_(size), samples_(samples) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    // A software renderer compiles its own resolve afresh in every run, which delays the first frame by a sixth of a
-    // second. What it compiles for a shader of ours, it keeps on disk.
+    // A software renderer compiles its own resolve afresh in every run, which delayed the first frame by 60 ms. What it
+    // compiles for a shader of ours, it keeps on disk.
     if (samples > 1 && hasMultisampledTextures()) {
         const GLsizei count =
             std::min({samples, limit(GL_MAX_COLOR_TEXTURE_SAMPLES), limit(GL_MAX_DEPTH_TEXTURE_SAMPLES)});
