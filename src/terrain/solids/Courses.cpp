@@ -91,14 +91,38 @@ void Courses::fields(Fields& f) {
     FIELDS(f, size, stagger, joint, variety, rivets, upright);
 }
 
+IVec2 Courses::countIn(const Rect& bounds) const {
+    const Vec2 wanted = upright ? Vec2(size.y, size.x) : size;
+    return glm::max(cellsAcross(bounds.size() - wanted / 2.f, wanted), 1);
+}
+
+std::optional<CoursePattern> Courses::paintPattern(Brush& brush, const Region& region) const {
+    if (rivets > 0)
+        return std::nullopt;
+    const Rect bounds = region.bounds();
+    const std::uint32_t first = brush.mesh.vertexCount();
+    const Triangulation shape = region.triangulated();
+    for (const auto& [a, b, c] : shape.triangles)
+        brush.fill({shape.points[a], shape.points[b], shape.points[c]}, Color::white().withAlpha(brush.color.a));
+    brush.mesh.uvs.resize(brush.mesh.vertexCount(), Vec2(-1));
+    for (std::uint32_t i = first; i < brush.mesh.vertexCount(); ++i)
+        brush.mesh.uvs[i] = Vec2(brush.mesh.positions[i]) - bounds.min;
+    const Vec2 cell = bounds.size() / Vec2(countIn(bounds));
+    return CoursePattern{.cell = {cell, joint, stagger},
+                         .bounds = {bounds.size(), variety, upright ? 1 : 0},
+                         .seed = float(brush.random.nextBits() & 0xFFFF),
+                         .base = brush.color,
+                         .sunlit = brush.sunlit,
+                         .shadowed = brush.shadowed};
+}
+
 void Courses::paint(Brush& brush, const Region& region) const {
     const Rect bounds = region.bounds();
     const Stencil stencil(brush, region);
     if (!stencil.isBox())
         stencil.fill(bounds, false, groundOf(brush));
 
-    const Vec2 wanted = upright ? Vec2(size.y, size.x) : size;
-    const IVec2 count = glm::max(cellsAcross(bounds.size() - wanted / 2.f, wanted), 1);
+    const IVec2 count = countIn(bounds);
     const Vec2 cell = bounds.size() / Vec2(count);
     const int along = upright ? 1 : 0;
     const int across = 1 - along;

@@ -3,6 +3,8 @@
 #include "terrain/solids/Brush.h"
 #include "terrain/solids/Region.h"
 
+#include <optional>
+
 // What a solid can be painted with. Lengths are units of the world, whatever the object's scale.
 
 namespace tq {
@@ -20,6 +22,18 @@ struct Facets {
     bool operator==(const Facets&) const = default;
 };
 
+/// What the shader "courses" needs to paint rows of blocks over one quad.
+struct CoursePattern {
+    Vec4 cell;    ///< Width and height, the joint, and the stagger.
+    Vec4 bounds;  ///< Width and height of the face, the variety, and 1 for columns.
+    float seed = 0;
+    Color base;
+    Color sunlit;
+    Color shadowed;
+
+    bool operator==(const CoursePattern&) const = default;
+};
+
 /// Rows of blocks, plates or planks, cut off at the edges.
 struct Courses {
     Vec2 size{3, 1.5f};    ///< Stretched a little, so that whole ones fit the bounds.
@@ -30,8 +44,17 @@ struct Courses {
     bool upright = false;  ///< Columns in place of rows.
 
     void paint(Brush& brush, const Region& region) const;
+
+    /// Without rivets: paints the bare shape, whose uvs are places in its bounds, and says how the shader is to fill it
+    /// with blocks. A software renderer pays for every edge that it draws, and a wall has thousands.
+    std::optional<CoursePattern> paintPattern(Brush& brush, const Region& region) const;
+
     void fields(Fields& f);
     bool operator==(const Courses&) const = default;
+
+private:
+    /// Of blocks along x and y.
+    IVec2 countIn(const Rect& bounds) const;
 };
 
 /// A bevelled band inside every edge.

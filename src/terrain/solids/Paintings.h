@@ -19,14 +19,16 @@ struct SolidDesign {
     std::optional<Courses> courses;
     std::optional<Trim> trim;
     std::optional<Turf> turf;
+    bool shadedCourses = false;  ///< Whether courses may be painted by the shader "courses".
 
     bool operator==(const SolidDesign&) const = default;
 };
 
 struct Painting {
     MeshPtr front;
-    MeshPtr walls;                     ///< Null without depth.
-    std::vector<Outline> opaqueRings;  ///< See `Occluder`.
+    MeshPtr walls;                         ///< Null without depth.
+    std::vector<Outline> opaqueRings;      ///< See `Occluder`.
+    std::optional<CoursePattern> pattern;  ///< When the front is to be drawn with the shader "courses".
 };
 
 /// Null unless somebody still holds the painting of an equal design.

@@ -84,6 +84,8 @@ void Solid::awake() {
     paintedAhead_.reset();
     if (painting_->walls)
         addWalls();
+    if (painting_->pattern)
+        usePattern(*painting_->pattern);
     setMesh(painting_->front);
     color = Color::white();
 }
@@ -112,7 +114,10 @@ SolidDesign Solid::designOf(const Brush& brush, const Region& region, Vec2 stret
             .facets = facets,
             .courses = courses,
             .trim = trim,
-            .turf = turf};
+            .turf = turf,
+            // Haze is painted into the vertex colours, which the pattern would only tint, and another shader would
+            // show the bare shape.
+            .shadedCourses = haze.a <= 0 && (!material || material->shader == "flat")};
 }
 
 Painting Solid::paintAll(const Sketch& sketch) const {
@@ -121,16 +126,17 @@ Painting Solid::paintAll(const Sketch& sketch) const {
     if (facets && !trim)
         region = roughened(region, facets->size, roughness, brush.up, brush.random);
     MeshPtr walls = depth > 0 ? paintSides(brush, region, sketch.stretch) : nullptr;
-    paintFront(brush, region);
+    std::optional<CoursePattern> pattern = paintFront(brush, region, sketch.design.shadedCourses);
 
     std::vector<Outline> opaque = color.a >= 1 ? region.rings() : std::vector<Outline>();
     scaleRings(opaque, 1.f / sketch.stretch);
-    return {finish(std::move(brush.mesh), sketch.stretch), std::move(walls), std::move(opaque)};
+    return {finish(std::move(brush.mesh), sketch.stretch), std::move(walls), std::move(opaque), pattern};
 }
 
 std::span<const Outline> Solid::opaqueRings() const {
-    const bool plain = !material || (material->shader == "flat" && material->blend == Blend::Alpha &&
-                                     !material->cullsBackFaces && material->tint().a >= 1 && !material->texture());
+    const bool plain = !material || ((material->shader == "flat" || material->shader == "courses") &&
+                                     material->blend == Blend::Alpha && !material->cullsBackFaces &&
+                                     material->tint().a >= 1 && !material->texture());
     if (!painting_ || mesh() != painting_->front || color.a < 1 || texture || !plain)
         return {};
     return painting_->opaqueRings;
@@ -177,9 +183,12 @@ std::vector<Outline> Solid::shapeOf(Random& random, bool& fromCollider) const {
     return rings;
 }
 
-void Solid::paintFront(Brush& brush, const Region& region) const {
+std::optional<CoursePattern> Solid::paintFront(Brush& brush, const Region& region, bool shadedCourses) const {
+    std::optional<CoursePattern> pattern;
     if (courses) {
-        courses->paint(brush, region);
+        pattern = shadedCourses ? courses->paintPattern(brush, region) : std::nullopt;
+        if (!pattern)
+            courses->paint(brush, region);
     } else if (facets) {
         facets->paint(brush, region);
     } else {
@@ -191,12 +200,27 @@ void Solid::paintFront(Brush& brush, const Region& region) const {
         trim->paint(brush, region);
     if (turf)
         turf->paint(brush, region);
+    if (pattern)
+        brush.mesh.uvs.resize(brush.mesh.vertexCount(), Vec2(-1));
+    return pattern;
 }
 
 MeshPtr Solid::paintSides(Brush brush, const Region& region, Vec2 stretch) const {
     const Color top = turf ? turf->color : brush.lit(color, 0.25f);
     paintWalls(brush, region, depth, top, facets && !trim);
     return finish(std::move(brush.mesh), stretch);
+}
+
+void Solid::usePattern(const CoursePattern& pattern) {
+    MaterialPtr look = material ? material->copy() : std::make_shared<Material>();
+    look->shader = "courses";
+    look->setVector("_Cell", pattern.cell);
+    look->setVector("_Bounds", pattern.bounds);
+    look->setNumber("_Seed", pattern.seed);
+    look->setColor("_Base", pattern.base);
+    look->setColor("_Sunlit", pattern.sunlit);
+    look->setColor("_Shadowed", pattern.shadowed);
+    material = std::move(look);
 }
 
 void Solid::addWalls() const {

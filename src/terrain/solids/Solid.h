@@ -59,9 +59,10 @@ private:
     std::vector<Outline> shapeOf(Random& random, bool& fromCollider) const;
     SolidDesign designOf(const Brush& brush, const Region& region, Vec2 stretch) const;
     Painting paintAll(const Sketch& sketch) const;
-    void paintFront(Brush& brush, const Region& region) const;
+    std::optional<CoursePattern> paintFront(Brush& brush, const Region& region, bool shadedCourses) const;
     MeshPtr paintSides(Brush brush, const Region& region, Vec2 stretch) const;
     void addWalls() const;
+    void usePattern(const CoursePattern& pattern);
     MeshPtr finish(Mesh mesh, Vec2 stretch) const;
     Vec2 stretch() const;
 

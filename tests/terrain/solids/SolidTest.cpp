@@ -3,6 +3,7 @@
 #include "platform/physics/PolygonCollider.h"
 #include "support/ExpectedError.h"
 #include "support/MeshMeasures.h"
+#include "support/PictureTest.h"
 #include "support/SceneTest.h"
 #include "terrain/builders/TileMesh.h"
 
@@ -89,15 +90,44 @@ TEST_F(Solids, WhatIsSeenCoversWhatIsHitAndLittleMore) {
     }
 }
 
-// A software renderer pays for every layer of a face, so blocks and joints share it rather than lie on a ground.
+// A software renderer pays for every layer of a face, so blocks and joints share it rather than lie on a ground. A
+// faint haze keeps them triangles.
 TEST_F(Solids, CoursesPaintEachPartOfABoxOnce) {
-    for (const auto* courses : {R"(size="3 1.5")", R"(size="2 2" stagger="0")", R"(upright="true")"}) {
-        const Mesh& seen =
-            shownMesh(spawn(fmt::format(R"(<object><Solid size="12 6"><courses {}/></Solid></object>)", courses)));
-        EXPECT_NEAR(std::abs(clockwiseArea(seen)), 72, 0.5) << courses;
-        Random random(2);
-        for (int i = 0; i < 300; ++i)
-            ASSERT_TRUE(covers(seen, Vec2{12 * random.value() - 6, 6 * random.value() - 3})) << courses;
+    for (const auto* haze : {"#00000000", "#00000001"}) {
+        for (const auto* courses : {R"(size="3 1.5")", R"(size="2 2" stagger="0")", R"(upright="true")"}) {
+            const Mesh& seen = shownMesh(spawn(
+                fmt::format(R"(<object><Solid size="12 6" haze="{}"><courses {}/></Solid></object>)", haze, courses)));
+            EXPECT_NEAR(std::abs(clockwiseArea(seen)), 72, 0.5) << courses;
+            Random random(2);
+            for (int i = 0; i < 300; ++i)
+                ASSERT_TRUE(covers(seen, Vec2{12 * random.value() - 6, 6 * random.value() - 3})) << courses;
+        }
+    }
+}
+
+using SolidPictures = PictureTest;
+
+// The faintest haze keeps the triangles, which the shader must match block for block.
+TEST_F(SolidPictures, TheShaderPaintsCoursesAsTheirTrianglesWould) {
+    display().antialiasing = 0;
+    setGlobalColor("_AmbientImitation", {1, 0.8f, 0.6f, 1});
+    const auto colorsOf = [&](std::string_view courses, std::string_view haze) {
+        SceneObject& solid = spawn(fmt::format(R"(<object><Solid size="18 12" color="#B08860" sunlit="#FFF0D0" haze="{}"
+                                                 material="ambient"><courses {}/></Solid></object>)",
+                                               haze, courses));
+        // In the middle of a block, on its lip, and on the joint above it; then the same for columns.
+        std::vector<Color> seen;
+        for (const Vec2 place : {Vec2(0, 1), Vec2(0, 2.35f), Vec2(0, 3), Vec2(1, 0), Vec2(2.35f, 0), Vec2(3, 0)})
+            seen.push_back(colorAt(place.x, place.y));
+        solid.setActive(false);
+        return seen;
+    };
+    for (const auto* courses : {R"(size="6 3" joint="0.6" stagger="0" variety="0")",
+                                R"(size="3 6" joint="0.6" stagger="0" variety="0" upright="true")"}) {
+        const std::vector<Color> shaded = colorsOf(courses, "#00000000");
+        const std::vector<Color> painted = colorsOf(courses, "#00000001");
+        for (std::size_t i = 0; i < shaded.size(); ++i)
+            EXPECT_THAT(shaded[i], IsColor(painted[i].r, painted[i].g, painted[i].b)) << courses << " at " << i;
     }
 }
 
