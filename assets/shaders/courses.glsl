@@ -1,4 +1,4 @@
-// Rows of blocks painted across one quad, so that a wall of many blocks costs no more than a plain one. A vertex's uv
+// Rows of blocks painted across a solid's bare shape, so that a wall of many blocks is a few triangles. A vertex's uv
 // is its place in the wall, in units from the lower left corner of its bounds; uv.x below 0 marks the other layers of
 // the solid, which keep their vertex colours. The vertex colour is white, tinted as the material says.
 #define KEEPS_ALPHA

@@ -22,7 +22,7 @@ struct Facets {
     bool operator==(const Facets&) const = default;
 };
 
-/// What the shader "courses" needs to paint rows of blocks over one quad.
+/// What the shader "courses" needs to paint rows of blocks over a bare shape.
 struct CoursePattern {
     Vec4 cell;    ///< Width and height, the joint, and the stagger.
     Vec4 bounds;  ///< Width and height of the face, the variety, and 1 for columns.
@@ -46,7 +46,7 @@ struct Courses {
     void paint(Brush& brush, const Region& region) const;
 
     /// Without rivets: paints the bare shape, whose uvs are places in its bounds, and says how the shader is to fill it
-    /// with blocks. A software renderer pays for every edge that it draws, and a wall has thousands.
+    /// with blocks. As triangles, a wall has thousands, and each is batched and set up on the main thread.
     std::optional<CoursePattern> paintPattern(Brush& brush, const Region& region) const;
 
     void fields(Fields& f);
