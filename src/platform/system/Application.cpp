@@ -54,8 +54,10 @@ void readScenes() {
 
 Application::Application(LaunchOptions options)
     : options_(withGameFolder(std::move(options))), log_(options_.dataDir), fullScreen_(opensFullScreen(options_)),
-      heapMapper_(prepareHeap()), sceneReader_(readScenes),
-      window_(options_.size.value_or(Display::defaultSize), fullScreen_) {
+      window_(options_.size.value_or(Display::defaultSize), fullScreen_, [this] {
+          heapMapper_ = prepareHeap();
+          sceneReader_ = std::jthread(readScenes);
+      }) {
     logInfo("TidalQuell {}", TQ_VERSION);
     display().setHasWindow();
     display().setHasGraphics();

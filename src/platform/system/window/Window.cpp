@@ -67,9 +67,12 @@ Window::Library::~Library() {
     SDL_Quit();
 }
 
-Window::Window(IVec2 size, bool fullScreen)
-    : window_(createWindow(size, fullScreen), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext), fullScreen_(fullScreen) {
+Window::Window(IVec2 size, bool fullScreen, const std::function<void()>& whileOpening)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext), fullScreen_(fullScreen) {
+    if (whileOpening)
+        whileOpening();
+    window_.reset(createWindow(size, fullScreen));
+    context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         fail("the graphics driver has no OpenGL ES 3.0: {}", SDL_GetError());
     // An input method would swallow the steering keys.

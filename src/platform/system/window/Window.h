@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,8 +16,10 @@ struct Bitmap;
 /// The desktop's window with its OpenGL ES 3.0 context. Throws when there is no display or no such context.
 class Window {
 public:
-    /// `size` is what it has whenever it is not full screen.
-    Window(IVec2 size, bool fullScreen);
+    /// `size` is what it has whenever it is not full screen. `whileOpening` runs once the desktop is reached, before
+    /// the window and its context are made, which take most of the time. Reaching the desktop may fork the process
+    /// (the D-Bus library starts a session bus where there is none), so no other thread should be at work before.
+    Window(IVec2 size, bool fullScreen, const std::function<void()>& whileOpening = {});
 
     void setIcon(const Bitmap& icon);
 
