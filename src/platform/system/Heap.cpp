@@ -59,11 +59,17 @@ std::jthread prepareHeap() {
     });
 }
 
+void returnFreeMemory() {
+    ::malloc_trim(0);
+}
+
 #else
 
 std::jthread prepareHeap() {
     return {};
 }
+
+void returnFreeMemory() {}
 
 #endif
 
