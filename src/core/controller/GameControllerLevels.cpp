@@ -16,7 +16,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/file/SceneFile.h"
-#include "platform/system/Heap.h"
 
 namespace tq {
 namespace {
@@ -91,8 +90,6 @@ void GameController::LoadLevel(const Template& prefabOfLevel) {
         hideRocketSteam();
     if (activeBackground == Background::ExperimentalLightBackground)
         setDarkness(*SpriteLightCamera, currentScreen_ == ScreenType::PlayScreen);
-    // Once the old level has gone, at the end of this frame.
-    startRoutine(CallActionAfterDelayNumberOfFramesCoroutine(1, returnFreeMemory));
 }
 
 bool GameController::LoadLevel(int levelPackId, int levelId, bool showToastWithLevelPAckAndLevel, bool isRestart) {

@@ -20,14 +20,6 @@ constexpr std::uintptr_t hugePage = 2 * megabyte;
 constexpr int startUpNeed = 72 * megabyte;
 constexpr int setAside = 128 * megabyte;
 
-#ifndef MADV_COLLAPSE
-constexpr int MADV_COLLAPSE = 25;  // Since Linux 6.1; older kernels refuse it.
-#endif
-
-/// What `prepareHeap` mapped in huge pages, which a trim breaks into small ones.
-std::uintptr_t mappedStart = 0;
-std::uintptr_t mappedEnd = 0;
-
 std::uintptr_t endOfHeap() {
     return reinterpret_cast<std::uintptr_t>(::sbrk(0));
 }
@@ -45,14 +37,6 @@ void growHeap(int padding) {
     ::mallopt(M_TOP_PAD, megabyte);
 }
 
-/// A page at a time, on a thread of its own, because libraries cannot be loaded during a call.
-std::jthread adviseEachPage(int advice) {
-    return std::jthread([advice, start = mappedStart, end = mappedEnd](const std::stop_token& stop) {
-        for (std::uintptr_t page = start; page < end && !stop.stop_requested(); page += hugePage)
-            advise(page, hugePage, advice);
-    });
-}
-
 }  // namespace
 
 std::jthread prepareHeap() {
@@ -68,17 +52,11 @@ std::jthread prepareHeap() {
         return {};
 
     advise(start, end - start, MADV_HUGEPAGE);
-    mappedStart = start;
-    mappedEnd = start + startUpNeed;
-    return adviseEachPage(MADV_POPULATE_WRITE);
-}
-
-void returnFreeMemory() {
-    ::malloc_trim(0);
-    // The trim breaks the huge pages that the heap was given into small ones, which a software renderer pays for.
-    static std::jthread collapser;
-    if (mappedStart != mappedEnd)
-        collapser = adviseEachPage(MADV_COLLAPSE);
+    // A page at a time, because libraries cannot be loaded during a call.
+    return std::jthread([start](const std::stop_token& stop) {
+        for (std::uintptr_t page = start; page < start + startUpNeed && !stop.stop_requested(); page += hugePage)
+            advise(page, hugePage, MADV_POPULATE_WRITE);
+    });
 }
 
 #else
@@ -86,8 +64,6 @@ void returnFreeMemory() {
 std::jthread prepareHeap() {
     return {};
 }
-
-void returnFreeMemory() {}
 
 #endif
 

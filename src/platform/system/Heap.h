@@ -9,8 +9,4 @@ namespace tq {
 /// It does nothing where the C library or the kernel cannot.
 [[nodiscard]] std::jthread prepareHeap();
 
-/// Hands the system back the pages that the allocator holds free, such as those of a scene that has gone. The
-/// allocator keeps them otherwise, scattered between the blocks in use, and the game grows from one level to the next.
-void returnFreeMemory();
-
 }  // namespace tq
