@@ -2,6 +2,7 @@
 #include "platform/render/ImagePass.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/Device.h"
 #include "support/PictureTest.h"
 
 namespace tq {
@@ -103,6 +104,31 @@ TEST_F(DrawingTest, EveryMaterialDraws) {
         EXPECT_EQ(renderSystem().statistics().renderers, 1) << name;
     }
     EXPECT_FALSE(isShaderUsable("no-such-shader"));
+}
+
+TEST_F(DrawingTest, WithAProgramForEachWayOfDrawingThePictureStaysTheSame) {
+    // Bodies in perspective meet depth, which the rest do not; one of them blends.
+    camera.orthographic = false;
+    spawn(R"(<object>
+      <object position="0 0 1" scale="8 8 2"><MeshRenderer mesh="cube" color="#FF0000"/></object>
+      <object position="5 0 1" scale="4 4 2"><MeshRenderer mesh="cube" color="#00FF0080"/></object>
+      <object position="0 6"><Shape box="4" color="#0000FF"/><SpriteRenderer sprite="disc" size="3"/></object>
+    </object>)");
+    const Bitmap shared = renderSystem().captureFrame();
+
+    gl::Device& device = gl::device();
+    device.setProgramForEachWay(true);
+    const Bitmap separate = renderSystem().captureFrame();
+    EXPECT_EQ(separate.pixels, shared.pixels);
+
+    const gl::Program& flat = device.program("flat", {.pass = 9});  // Drawn in no way yet
+    const gl::DrawWay opaque{};
+    const gl::DrawWay blended{.blend = Blend::Alpha, .target = 4};
+    EXPECT_EQ(&device.programFor(flat, opaque), &flat);
+    const gl::Program& twin = device.programFor(flat, blended);
+    EXPECT_NE(&twin, &flat);
+    EXPECT_EQ(&device.programFor(flat, blended), &twin);
+    EXPECT_EQ(twin.shader(), "flat");
 }
 
 TEST(TextureTest, PartialWritesShowAndOutliveTheRun) {

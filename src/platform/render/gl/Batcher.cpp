@@ -208,19 +208,41 @@ void Batcher::drawAlone(const Mesh& mesh, const Mat4& transform, Color tint) {
         glDisableVertexAttribArray(firstChannelAttribute + i);
 }
 
-void Batcher::applyState(const Mat4& model) const {
-    state_.program->use(viewProjection_, model, state_.texture ? 1.f / Vec2(state_.texture->size()) : Vec2());
-    if (state_.texture)
+void Batcher::applyState(const Mat4& model) {
+    model_ = model;
+    way_ = {.depth = state_.depthUse, .target = device_.targetKind()};
+    std::size_t unit = 0;
+    const auto add = [&](const Texture& texture) {
+        if (unit < way_.textures.size())
+            way_.textures[unit++] = DrawWay::kindOf(texture);
+    };
+    if (state_.texture) {
         device_.bindTexture(*state_.texture, 0);
-    if (state_.inputs)
-        feed(*state_.program, *state_.inputs, device_);
+        add(*state_.texture);
+    }
+    for (const auto& [name, location, type] : state_.program->inputs())
+        if (const TexturePtr texture = state_.inputs ? state_.inputs->texture(name) : nullptr;
+            texture && type == GL_SAMPLER_2D)
+            add(*texture);
+    programInUse_ = nullptr;
     setDepth(state_.depthUse);
     enableIf(state_.cullsBackFaces, GL_CULL_FACE);
 }
 
+void Batcher::useProgramFor(Blend blend) {
+    setBlend(blend);
+    way_.blend = blend;
+    const Program& program = device_.programFor(*state_.program, way_);
+    if (&program == std::exchange(programInUse_, &program))
+        return;
+    program.use(viewProjection_, model_, state_.texture ? 1.f / Vec2(state_.texture->size()) : Vec2());
+    if (state_.inputs)
+        feed(program, *state_.inputs, device_);
+}
+
 void Batcher::drawRuns(std::span<const Sieve::Run> runs) {
     for (const auto& [first, count, opaque] : runs) {
-        setBlend(opaque ? Blend::Opaque : state_.blend);
+        useProgramFor(opaque ? Blend::Opaque : state_.blend);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++statistics_.drawCalls;

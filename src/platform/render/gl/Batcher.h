@@ -7,8 +7,6 @@
 
 namespace tq::gl {
 
-enum class DepthUse { None, Test, TestAndWrite };
-
 /// Paints into the bound target. It moves and tints vertices itself, so that most of a scene shares one shader and
 /// goes out in a few draw calls.
 class Batcher final : public Service, public Painter {
@@ -55,7 +53,8 @@ private:
     void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex);
     void appendMesh(const Mesh& mesh, const Mat4& transform, Color tint);
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
-    void applyState(const Mat4& model) const;
+    void applyState(const Mat4& model);
+    void useProgramFor(Blend blend);
     void draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
               std::span<const Sieve::Run> runs);
     void drawOpenParts(std::span<const Sieve::Run> runs);
@@ -72,6 +71,9 @@ private:
     int rank_ = 0;
 
     State state_;
+    Mat4 model_{1};
+    DrawWay way_;
+    const Program* programInUse_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<int> ranks_;  ///< One for each triangle, once `setRank` has been called after it.

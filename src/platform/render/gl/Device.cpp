@@ -2,6 +2,8 @@
 
 #include "platform/system/Display.h"
 
+#include <bit>
+
 namespace tq::gl {
 namespace {
 
@@ -67,6 +69,14 @@ void setSampling(FilterMode filter, bool repeats) {
 
 }  // namespace
 
+std::uint8_t DrawWay::kindOf(const Texture& texture) {
+    const IVec2 size = texture.size();
+    const bool powersOfTwo = std::has_single_bit(unsigned(size.x)) && std::has_single_bit(unsigned(size.y));
+    const int format = dynamic_cast<const RenderTexture*>(&texture) ? 2 : int(texture.format());
+    return static_cast<std::uint8_t>(1 + format +
+                                     3 * (int(texture.filterMode) + 3 * (2 * texture.repeats + powersOfTwo)));
+}
+
 TextureObject::TextureObject(Device& device) : owner(device) {
     glGenTextures(1, &id);
 }
@@ -80,6 +90,19 @@ const Program& Device::program(const std::string& shader, Variant variant) {
     if (const auto known = programs_.find(std::tie(shader, variant)); known != programs_.end())
         return known->second;
     return programs_.try_emplace({shader, variant}, shader, variant).first->second;
+}
+
+const Program& Device::programFor(const Program& program, const DrawWay& way) {
+    if (!programForEachWay_)
+        return program;
+    std::map<DrawWay, const Program*>& ways = ways_[&program];
+    if (ways.empty())
+        ways.emplace(way, &program);
+    if (const auto known = ways.find(way); known != ways.end())
+        return *known->second;
+    const Program& twin = twins_.emplace_back(program.shader(), program.variant());
+    ways.emplace(way, &twin);
+    return twin;
 }
 
 TextureObject& Device::objectOf(const Texture& texture) {
@@ -142,6 +165,7 @@ IVec2 Device::sizeOf(const RenderTexture* target) {
 void Device::bindTarget(const RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
     targetSize_ = sizeOf(target);
+    targetKind_ = target ? 0 : -1;
     glViewport(0, 0, targetSize_.x, targetSize_.y);
 }
 
@@ -156,6 +180,7 @@ void Device::bindSceneBuffer(IVec2 size, int samples) {
         resolveScene(RenderTexture(IVec2(1)));
     sceneBuffer_->bind();
     targetSize_ = size;
+    targetKind_ = samples;
 }
 
 void Device::resolveScene(const RenderTexture& target) {

@@ -1,15 +1,33 @@
 #pragma once
 
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/gl/SceneBuffer.h"
 #include "platform/scene/Engine.h"
 
+#include <array>
 #include <list>
 #include <map>
 #include <optional>
 
 namespace tq::gl {
+
+enum class DepthUse { None, Test, TestAndWrite };
+
+/// What a software renderer compiles a program's code anew for: how it blends and meets depth, what it draws into,
+/// and the kinds of texture that it reads.
+struct DrawWay {
+    static constexpr std::size_t mostTextures = 4;
+
+    Blend blend = Blend::Opaque;
+    DepthUse depth = DepthUse::None;
+    int target = 0;                                     ///< See `Device::targetKind`.
+    std::array<std::uint8_t, mostTextures> textures{};  ///< Each from `kindOf`, in the order of the units.
+
+    static std::uint8_t kindOf(const Texture& texture);
+    auto operator<=>(const DrawWay&) const = default;
+};
 
 /// A texture's copy on the graphics card.
 struct TextureObject : Tracked {
@@ -27,6 +45,15 @@ class Device : public Service {
 public:
     /// Compiles it at the first call.
     const Program& program(const std::string& shader, Variant variant);
+
+    /// The program to draw in this way: the given one, unless each way is to have its own.
+    const Program& programFor(const Program& program, const DrawWay& way);
+
+    /// The software renderer keeps the code that it compiles on disk for later runs, under a name that also depends on
+    /// what the same program compiled before. A program that has compiled nothing yet looks for its code under the
+    /// same names in every run. So the shader warm-up draws each way with a program of its own, and leaves code under
+    /// the names that the game then looks for; as long as it finds its code ready, the game compiles nothing.
+    void setProgramForEachWay(bool separate) { programForEachWay_ = separate; }
 
     /// Sends whatever of it has changed.
     void bindTexture(const Texture& texture, int unit);
@@ -48,6 +75,8 @@ public:
 
     // These are about the bound target.
     IVec2 targetSize() const { return targetSize_; }
+    /// The scene buffer's samples; 0 for a texture and -1 for the window.
+    int targetKind() const { return targetKind_; }
     void clear(Color color, bool depthToo);
 
     Bitmap readPixels(const RenderTexture* target);
@@ -58,9 +87,13 @@ private:
     static void upload(const Texture& texture);
 
     std::map<std::tuple<std::string, Variant>, Program, std::less<>> programs_;
+    std::list<Program> twins_;
+    std::map<const Program*, std::map<DrawWay, const Program*>> ways_;
     std::list<TextureObject> textures_;
     std::optional<SceneBuffer> sceneBuffer_;
     IVec2 targetSize_;
+    int targetKind_ = -1;
+    bool programForEachWay_ = false;
     int scenesBound_ = 0;
     bool windowTakesResolve_ = true;
 };

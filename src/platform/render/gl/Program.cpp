@@ -80,7 +80,8 @@ GLuint link(std::string_view shader, std::string_view source, Variant variant) {
 Program::Program(std::string_view shader, Variant variant) : Program(shader, sourceOf(shader), variant) {}
 
 Program::Program(std::string_view shader, const std::string& source, Variant variant)
-    : id_(link(shader, source, variant)), movesVertices_(source.find("#define MOVES_VERTICES") != std::string::npos),
+    : shader_(shader), variant_(variant), id_(link(shader, source, variant)),
+      movesVertices_(source.find("#define MOVES_VERTICES") != std::string::npos),
       keepsAlpha_(!variant.textured && source.find("#define KEEPS_ALPHA") != std::string::npos),
       viewProjection_(glGetUniformLocation(id_, "viewProjection")), model_(glGetUniformLocation(id_, "model")),
       texelSize_(glGetUniformLocation(id_, "texelSize")), time_(glGetUniformLocation(id_, "time")) {

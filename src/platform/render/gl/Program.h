@@ -39,6 +39,8 @@ public:
     void use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize) const;
 
     const std::vector<Input>& inputs() const { return inputs_; }
+    const std::string& shader() const { return shader_; }
+    Variant variant() const { return variant_; }
 
     // What the shader says of itself; see common.glsl.
     bool movesVertices() const { return movesVertices_; }
@@ -48,6 +50,8 @@ private:
     Program(std::string_view shader, const std::string& source, Variant variant);
     void findInputs();
 
+    std::string shader_;
+    Variant variant_;
     GLuint id_;
     bool movesVertices_;
     bool keepsAlpha_;
