@@ -176,6 +176,8 @@ public:
 
     /// Starts the level after this one, on its chapter's background. False when none follows.
     bool LoadNextLevel(int levelPackId, int levelId);
+    /// Starts a built-in level on its chapter's background, straight from the main menu, as the tools do.
+    bool enterLevelFromMainMenu(int levelPackId, int levelId);
     /// The level that follows in the campaign, with its pack; nulls after the last.
     std::pair<const LevelPack*, const Level*> levelAfter(int levelPackId, int levelId) const;
 

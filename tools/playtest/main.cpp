@@ -1,9 +1,13 @@
+#include "core/LevelWarmUp.h"
+#include "platform/render/ShaderWarmUp.h"
 #include "playtest/Driver.h"
 #include "playtest/Subcommand.h"
 
 int main(int argc, char** argv) {
     using namespace tq;
     return runProgram("playtest", [&] {
+        if (shaderWarmUp::isHelper(argc, argv))
+            return warmUpEveryLevel();  // For the benchmarks
         CommandLine line("playtest", "Plays TidalQuell offscreen, with fixed frames and seeds, as fast as it can.");
         std::map<std::string_view, Subcommand::Run> jobs;
         std::string_view chosen;

@@ -10,6 +10,7 @@
 #include "core/rocket/RocketScript.h"
 #include "menus/music/MusicManager.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "menus/panels/TQTitleMeshScript.h"
 #include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
@@ -125,6 +126,14 @@ bool GameController::LoadLevel(int levelPackId, int levelId, bool showToastWithL
     if (const auto [pack, next] = levelAfter(levelPackId, levelId); next)
         next->prefabLevel.readAhead();
     return true;
+}
+
+bool GameController::enterLevelFromMainMenu(int levelPackId, int levelId) {
+    tqTitleMeshScript->Hide();
+    ToolCanvas->setMainMenuScreen(false);
+    CloseTutorial();
+    SetBackground(backgroundOfLevelPack(levelPackId).value_or(activeBackground), true, true);
+    return LoadLevel(levelPackId, levelId, true, false);
 }
 
 std::pair<const LevelPack*, const Level*> GameController::levelAfter(int levelPackId, int levelId) const {

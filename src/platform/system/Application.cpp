@@ -4,6 +4,7 @@
 #include "platform/base/Assets.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ShaderWarmUp.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/file/SceneFile.h"
 #include "platform/system/Display.h"
@@ -72,7 +73,7 @@ Application::Application(LaunchOptions options)
 
     sceneReader_.join();
     scene().load(options_.scene);
-    lastFrame_ = nextFrame_ = SteadyClock::now();
+    firstFrame_ = lastFrame_ = nextFrame_ = SteadyClock::now();
 }
 
 void Application::run() {
@@ -95,6 +96,16 @@ void Application::runFrame() {
     window_.setTextField(service<Input>().textField(), display());
     if (std::exchange(fullScreen_, display().fullScreen) != display().fullScreen)
         storeFullScreen(fullScreen_);
+    startShaderWarmUp();
+}
+
+void Application::startShaderWarmUp() {
+    // Later than the first frames, which it would slow; sooner than a player can reach a level.
+    constexpr auto delay = std::chrono::seconds(1);
+    if (warmUpAsked_ || SteadyClock::now() - firstFrame_ < delay)
+        return;
+    warmUpAsked_ = true;
+    shaderWarmUp_ = shaderWarmUp::start();
 }
 
 void Application::waitForNextFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Engine.h"
+#include "platform/system/HelperProcess.h"
 #include "platform/system/LaunchOptions.h"
 #include "platform/system/LogFile.h"
 #include "platform/system/window/Window.h"
@@ -24,6 +25,7 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     void waitForNextFrame();
+    void startShaderWarmUp();
 
     LaunchOptions options_;
     LogFile log_;
@@ -35,8 +37,11 @@ private:
 
     Window window_;
     Engine engine_;
+    SteadyClock::time_point firstFrame_;
     SteadyClock::time_point lastFrame_;
     SteadyClock::time_point nextFrame_;
+    bool warmUpAsked_ = false;
+    std::unique_ptr<HelperProcess> shaderWarmUp_;
 };
 
 }  // namespace tq

@@ -1,5 +1,6 @@
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
+#include "platform/system/HelperProcess.h"
 #include "platform/system/Host.h"
 #include "platform/system/MainThread.h"
 #include "platform/system/Parallel.h"
@@ -68,6 +69,25 @@ TEST_F(SystemTest, AFixedClockAdvancesWithTheFramesAndFilesOpenByEscapedLinks) {
 
     host().openFile("/pictures/a b#1.gif");
     EXPECT_THAT(host().opened, testing::ElementsAre("file:///pictures/a%20b%231.gif"));
+}
+
+TEST(HelperProcessTest, TellsWhetherItEndedWellUnlessItWasStopped) {
+    for (const auto& [status, succeeded] : {std::pair{"0", true}, std::pair{"3", false}}) {
+        std::optional<bool> told;
+        HelperProcess helper({"--exit-with", status}, [&](bool ended) { told = ended; });
+        ASSERT_TRUE(helper.hasStarted());
+        helper.waitForEnd();
+        EXPECT_EQ(told, succeeded) << status;
+    }
+
+    bool told = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const HelperProcess helper({"--wait-to-be-stopped"}, [&](bool) { told = true; });
+        ASSERT_TRUE(helper.hasStarted());
+    }
+    EXPECT_FALSE(told);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(ParallelTest, RunsEveryJobOnceWhateverTheOthersDo) {

@@ -1,4 +1,6 @@
 #include "core/GameController.h"
+#include "platform/render/ShaderWarmUp.h"
+#include "platform/system/OffscreenGraphics.h"
 #include "platform/system/Worker.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/caves/EditorLevels.h"
@@ -38,9 +40,20 @@ std::vector<double> timeFlight(Driver& driver, const Route& route, const std::st
     return times;
 }
 
+/// As in the game, whose helper has drawn every level by the time that a player comes to one. Its milliseconds.
+double warmUpShaders() {
+    return millisecondsFor([] {
+        useOffscreenGraphics();
+        if (const auto helper = shaderWarmUp::start())
+            helper->waitForEnd();
+    });
+}
+
 void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
     Driver driver;
     driver.setDrawing(drawing);
+    if (drawing)
+        warmUpShaders();
     measureLevels(bench, figure, [&](const std::string& key) {
         const Route route = Trial{key}.route();
         loadLevelOf(driver, route, key);
@@ -68,9 +81,10 @@ const Benchmark frames("frame_p99_ms peak_rss_mb", [](const Bench& bench) {
 const Benchmark simulation("sim_p99_ms", [](const Bench& bench) { measureFlights(bench, "sim_p99_ms", false); });
 
 // Each time runs to the end of the level's first drawn frame.
-const Benchmark loading("level_load_max_ms restart_max_ms", [](const Bench& bench) {
+const Benchmark loading("level_load_max_ms restart_max_ms shader_warm_up_ms", [](const Bench& bench) {
     Driver driver;
     driver.setDrawing(true);
+    Bench::report("shader_warm_up_ms", warmUpShaders());
     Worker::keepInStep(false);  // As in the game, frames do not wait for the next level to be read ahead.
     driver.runSeconds(0.5);     // In the main menu, as a player would be.
     std::map<std::string, double> restarts;

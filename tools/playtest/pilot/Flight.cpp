@@ -2,8 +2,6 @@
 
 #include "core/GameController.h"
 #include "core/rocket/RocketScript.h"
-#include "menus/navigation/ToolCanvasScript.h"
-#include "menus/panels/TQTitleMeshScript.h"
 #include "platform/scene/Clock.h"
 #include "platform/system/Display.h"
 #include "playtest/pilot/Pilot.h"
@@ -95,11 +93,7 @@ void loadLevel(Driver& driver, std::string_view key) {
         for (const Level& level : pack.levelsList) {
             if (GameController::getResourceLabyrinthLevelName(pack.id, level.id) != key)
                 continue;
-            controller.tqTitleMeshScript->Hide();
-            controller.ToolCanvas->setMainMenuScreen(false);
-            controller.CloseTutorial();
-            controller.SetBackground(GameController::backgroundOfLevelPack(pack.id).value(), true, true);
-            controller.LoadLevel(pack.id, level.id, true, false);
+            controller.enterLevelFromMainMenu(pack.id, level.id);
             Time::setScale(1);
             driver.runFrames(1);
             return;

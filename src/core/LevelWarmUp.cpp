@@ -1,0 +1,56 @@
+#include "core/LevelWarmUp.h"
+
+#include "core/GameController.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/Device.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Display.h"
+#include "platform/system/HelperProcess.h"
+#include "platform/system/OffscreenGraphics.h"
+
+#include <cstdlib>
+
+namespace tq {
+namespace {
+
+constexpr double frameLength = 1.0 / 60;
+
+/// The first shows the level and its hints as it starts; the rest, its countdown and the effects that follow.
+constexpr int framesPerLevel = 4;
+
+void drawFrames(Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) {
+        useOffscreenGraphics();
+        engine.runFrame(frameLength);
+        finishDrawing();
+    }
+}
+
+}  // namespace
+
+int warmUpEveryLevel() {
+    HelperProcess::becomeHelper();
+    ::setenv("LP_NUM_THREADS", "2", 1);
+    ::setenv("TQ_TWINS", "1", 1);  // The player's game keeps the rest of the cores.
+
+    Engine engine(1);
+    display().setDrawing(true);
+    renderSystem();
+    useOffscreenGraphics();
+    gl::device().setProgramForEachWay(true);
+    scene().load("0");
+    do
+        drawFrames(engine, 1);
+    while (scene().isLoading());
+
+    for (const LevelPack& pack : game().levelPacksList) {
+        for (const Level& level : pack.levelsList) {
+            if (!game().enterLevelFromMainMenu(pack.id, level.id))
+                return 1;
+            drawFrames(engine, framesPerLevel);
+        }
+    }
+    return 0;
+}
+
+}  // namespace tq
