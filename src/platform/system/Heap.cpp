@@ -40,9 +40,11 @@ void growHeap(int padding) {
 }  // namespace
 
 std::jthread prepareHeap() {
-    // A software renderer allocates and frees megabytes in every frame. Left alone, the allocator would return them to
-    // the system each time, and take them back a page fault at a time.
-    ::mallopt(M_MMAP_THRESHOLD, 16 * megabyte);
+    // A software renderer allocates and frees large blocks in every frame. Left alone, the allocator would return them
+    // to the system each time, and take them back a page fault at a time. Larger ones, such as textures and the
+    // buffers of a whole picture, live for a level or longer: mapped on their own, they go back to the system when they
+    // are freed, and leave no holes in the heap for it to keep.
+    ::mallopt(M_MMAP_THRESHOLD, megabyte);
     ::mallopt(M_TRIM_THRESHOLD, setAside + 32 * megabyte);
 
     const std::uintptr_t start = (endOfHeap() + hugePage - 1) / hugePage * hugePage;
