@@ -30,8 +30,7 @@ void drawFrames(Engine& engine, int count) {
 
 int warmUpEveryLevel() {
     HelperProcess::becomeHelper();
-    ::setenv("LP_NUM_THREADS", "2", 1);
-    ::setenv("TQ_TWINS", "1", 1);  // The player's game keeps the rest of the cores.
+    ::setenv("LP_NUM_THREADS", "2", 1);  // The player's game keeps the rest of the cores.
 
     Engine engine(1);
     display().setDrawing(true);

@@ -73,8 +73,9 @@ std::uint8_t DrawWay::kindOf(const Texture& texture) {
     const IVec2 size = texture.size();
     const bool powersOfTwo = std::has_single_bit(unsigned(size.x)) && std::has_single_bit(unsigned(size.y));
     const int format = dynamic_cast<const RenderTexture*>(&texture) ? 2 : int(texture.format());
-    return static_cast<std::uint8_t>(1 + format +
-                                     3 * (int(texture.filterMode) + 3 * (2 * texture.repeats + powersOfTwo)));
+    // The lowest bit tells a texture from none.
+    return static_cast<std::uint8_t>(1 | format << 1 | int(texture.filterMode) << 3 | int(texture.repeats) << 5 |
+                                     int(powersOfTwo) << 6);
 }
 
 TextureObject::TextureObject(Device& device) : owner(device) {
