@@ -21,13 +21,10 @@ bool compilesOnTheProcessor(std::string_view renderer) {
 }
 
 bool wasWarmedUp(const std::filesystem::path& marker, std::string_view stamp) {
-    std::error_code absent;
-    if (!std::filesystem::exists(marker, absent))
-        return false;
     try {
         return files::read(marker) == stamp;
     } catch (const std::exception&) {
-        return false;
+        return false;  // Never warmed up here, or unreadable: either way once more
     }
 }
 
