@@ -9,6 +9,7 @@
 #include "platform/scene/FieldText.h"
 #include "platform/sdk/Texts.h"
 #include "platform/text/Font.h"
+#include "platform/text/Plural.h"
 
 #include <pugixml.hpp>
 
@@ -27,6 +28,11 @@ namespace {
 
 /// Indexed by `Language`.
 constexpr std::array resourceNames{"LANG_EN", "LANG_RU", "LANG_FR", "LANG_DE", "LANG_JA", "LANG_CH", "LANG_ES"};
+/// Whose plural rules the texts follow, indexed the same way.
+constexpr std::array pluralLanguages{"en", "ru", "fr", "de", "ja", "zh", "es"};
+
+/// Of the language read last.
+std::string_view pluralLanguageRead = "en";
 
 template <class... Texts>
 std::array<std::string*, sizeof...(Texts)> addressesOf(Texts&... texts) {
@@ -38,6 +44,7 @@ struct LanguageOfThisRun : Service {
     ~LanguageOfThisRun() override {
         initialized = false;
         lang_initialized.clear();
+        pluralLanguageRead = "en";
         strings.clear();
         for (std::string* text : addressesOf(TEXT_KEYS))
             text->clear();
@@ -76,8 +83,9 @@ bool init(Language lang) {
     }
     initialized = true;
     lang_initialized = enumName(lang);
+    pluralLanguageRead = pluralLanguages.at(std::size_t(lang));
     initStaticStrings();
-    sdk::setLanguage(lang_initialized);
+    sdk::setLanguage(lang_initialized, std::string(pluralLanguageRead));
     font::setHanForms(lang == Language::JA ? HanForms::Japanese : HanForms::Chinese);
     return true;
 }
@@ -99,6 +107,20 @@ void initStaticStrings() {
         *text = str(*key++);
 }
 
+std::string_view pluralLanguage() {
+    return pluralLanguageRead;
+}
+
+const std::string& forCount(const std::string& text, std::int64_t count) {
+    const auto texts = addressesOf(TEXT_KEYS);
+    const auto field = std::ranges::find(texts, &text);
+    if (field == texts.end())
+        return text;
+    const auto variant =
+        strings.find(plural::variantKey(keys()[std::size_t(field - texts.begin())], pluralLanguageRead, count));
+    return variant == strings.end() || variant->second.empty() ? text : variant->second;
+}
+
 std::span<const std::string_view> keys() {
     static const std::vector<std::string_view> names = splitText(SPELL_OUT(TEXT_KEYS), ", _");
     return names;
@@ -108,6 +130,8 @@ std::string PrintAllStringNames() {
     std::string declarations;
     std::string assignments;
     for (const auto& [key, text] : strings) {
+        if (!plural::categoryOfKey(key).empty())
+            continue;
         declarations += fmt::format("std::string {};\n", key);
         assignments += fmt::format("    {0} = str(\"{0}\");\n", key);
     }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -72,6 +73,9 @@ extern bool initialized;
 extern std::string lang_initialized;  ///< The name of the language last read completely.
 extern std::map<std::string, std::string, std::less<>> strings;
 
+/// Whose plural rules the texts follow: "ru".
+std::string_view pluralLanguage();
+
 /// Reads a language and refreshes every text. A failure is logged and changes no text.
 bool init(Language lang);
 
@@ -91,6 +95,17 @@ std::string PrintAllStringNames();
 template <class... Args>
 std::string format(const std::string& text, const Args&... args) {
     return fmt::format(fmt::runtime(text), args...);
+}
+
+/// Of one of the texts above, the variant whose words follow this count. A file may give a key variants by the plural
+/// categories of its language, "completeAtLeastLevels.one" and "completeAtLeastLevels.few"; the text itself serves the
+/// categories that have none, so a language whose words do not change needs none.
+const std::string& forCount(const std::string& text, std::int64_t count);
+
+/// Fills "{0}" with the count, and "{1}" on with the rest, in the variant for the count.
+template <class... Args>
+std::string formatCount(const std::string& text, std::int64_t count, const Args&... args) {
+    return format(forCount(text, count), count, args...);
 }
 
 }  // namespace tq::L

@@ -61,7 +61,7 @@ bool ProceduralLevelSerializer::TryImportLevelPackFromXmlText(std::string_view t
         }
     }
     if (total > 0)
-        Toast::Show(L::format(StringExtensions::FirstLetterToUpper(L::loadedLevelsFromLevelPack), count, total));
+        Toast::Show(StringExtensions::FirstLetterToUpper(L::formatCount(L::loadedLevelsFromLevelPack, count, total)));
     return true;
 }
 

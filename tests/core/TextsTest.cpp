@@ -1,6 +1,8 @@
+#include "platform/sdk/Texts.h"
 #include "core/L.h"
 #include "platform/base/EnumNames.h"
 #include "platform/text/Font.h"
+#include "platform/text/Plural.h"
 #include "platform/text/Unicode.h"
 #include "support/ExpectedError.h"
 #include "support/SceneTest.h"
@@ -30,17 +32,27 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
         {"ErrorSavingToCloudPlaceholder", "{0}"}, {"loadedLevelsFromLevelPack", "{0}{1}"}};
     ASSERT_TRUE(L::init(Language(GetParam())));
     EXPECT_EQ(L::lang_initialized, enumName(Language(GetParam())));
-    EXPECT_EQ(L::strings.size(), L::keys().size());
 
+    // Besides its keys, a file holds only their variants by the plural categories of its language.
+    const std::vector<std::string> categories = plural::categories(L::pluralLanguage());
+    std::size_t variants = 0;
     std::set<char32_t> characters;
-    for (const std::string_view key : L::keys()) {
-        const std::string text = L::str(key);
-        EXPECT_FALSE(text.starts_with("STR_")) << text;
-        EXPECT_EQ(placeholdersOf(text), placeholders[key]) << key;
+    for (const auto& [entry, text] : L::strings) {
+        const std::string_view category = plural::categoryOfKey(entry);
+        const std::string_view key =
+            std::string_view(entry).substr(0, entry.size() - category.size() - !category.empty());
+        if (!category.empty()) {
+            ++variants;
+            EXPECT_TRUE(std::ranges::find(categories, category) != categories.end()) << entry;
+        }
+        EXPECT_TRUE(std::ranges::find(L::keys(), key) != L::keys().end()) << entry;
+        EXPECT_FALSE(text.empty()) << entry;
+        EXPECT_EQ(placeholdersOf(text), placeholders[key]) << entry;
         // Buttons show their texts in capitals.
         for (const char32_t character : decodeUtf8(text + toUpper(text)))
             characters.insert(character);
     }
+    EXPECT_EQ(L::strings.size() - variants, L::keys().size());
     characters.erase(U'\n');
     for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold})
         for (const char32_t character : characters)
@@ -71,6 +83,39 @@ TEST_F(Texts, AFailedSwitchChangesNothing) {
     EXPECT_FALSE(L::init(Language(7)));
     EXPECT_EQ(L::settings, "Settings");
     EXPECT_EQ(L::lang_initialized, "EN");
+}
+
+TEST_F(Texts, CountsChooseTheirWordsByTheLanguagesRules) {
+    L::init(Language::RU);
+    const auto skins = [](int count) { return L::formatCount(L::completeOverallLevelToUnlock, count); };
+    const auto chapters = [](int count) { return L::formatCount(L::completeAtLeastLevels, count); };
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> russian{
+        {0, "0 уровней", "не менее 0 уровней", "0 раз"},
+        {1, "1 уровень", "не менее 1 уровня", "1 раз"},
+        {2, "2 уровня", "не менее 2 уровней", "2 раза"},
+        {4, "4 уровня", "не менее 4 уровней", "4 раза"},
+        {5, "5 уровней", "не менее 5 уровней", "5 раз"},
+        {11, "11 уровней", "не менее 11 уровней", "11 раз"},
+        {12, "12 уровней", "не менее 12 уровней", "12 раз"},
+        {14, "14 уровней", "не менее 14 уровней", "14 раз"},
+        {21, "21 уровень", "не менее 21 уровня", "21 раз"},
+        {22, "22 уровня", "не менее 22 уровней", "22 раза"},
+        {25, "25 уровней", "не менее 25 уровней", "25 раз"},
+        {101, "101 уровень", "не менее 101 уровня", "101 раз"},
+        {111, "111 уровней", "не менее 111 уровней", "111 раз"},
+        {1000, "1000 уровней", "не менее 1000 уровней", "1000 раз"}};
+    for (const auto& [count, overall, atLeast, crashes] : russian) {
+        EXPECT_EQ(skins(count), "Чтобы открыть, пройдите в сумме " + overall) << count;
+        EXPECT_EQ(chapters(count), "Чтобы открыть, пройдите " + atLeast) << count;
+        EXPECT_EQ(sdk::text("crashGoal", count), "Разбейтесь " + crashes + ".") << count;
+    }
+
+    // A language without variants, and a text that is not one of the fields, keep their one form.
+    L::init(Language::DE);
+    EXPECT_EQ(chapters(1), "Schließe zum Freischalten mindestens 1 Level ab");
+    EXPECT_EQ(sdk::text("crashGoal", 2), "Stürze 2-mal ab.");
+    const std::string copy = L::completeAtLeastLevels;
+    EXPECT_EQ(&L::forCount(copy, 1), &copy);
 }
 
 }  // namespace

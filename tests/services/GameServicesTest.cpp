@@ -127,7 +127,9 @@ TEST_F(GameServicesTest, ItsScreensFitInEveryLanguage) {
 
 TEST_F(GameServicesTest, EveryLanguageHasTheProvidersKeysAndPlaceholders) {
     const auto skeleton = [](Language language) {
-        const std::string file = assets::read(fmt::format("sdk/lang/{}.xml", enumName(language)));
+        // Variants of a key by the plural category of a count are a language's own.
+        const std::string file = std::regex_replace(assets::read(fmt::format("sdk/lang/{}.xml", enumName(language))),
+                                                    std::regex(R"(<text key="[^"]+\.[a-z]+"[^>]*>)"), "");
         std::vector<std::string> parts;
         const std::regex keyOrPlaceholder(R"(key="[^"]+"|\{0\})");
         for (std::sregex_iterator match(file.begin(), file.end(), keyOrPlaceholder), end; match != end; ++match)

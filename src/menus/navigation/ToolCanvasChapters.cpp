@@ -14,7 +14,7 @@ namespace {
 using namespace LevelCompletionUtility;
 
 std::optional<std::string> unless(bool open, int levelsNeeded) {
-    return open ? std::nullopt : std::optional(L::format(L::completeAtLeastLevels, levelsNeeded));
+    return open ? std::nullopt : std::optional(L::formatCount(L::completeAtLeastLevels, levelsNeeded));
 }
 
 }  // namespace

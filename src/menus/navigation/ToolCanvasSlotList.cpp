@@ -30,7 +30,7 @@ void ToolCanvasScript::LevelEditorGeneratorButtonTouched(bool playClickSound) {
     if (playClickSound)
         MusicManager::playClick();
     if (!IsLevelEditorGeneratorAvailable()) {
-        Toast::Show(L::format(L::completeAtLeastLevels, numberOfLevelsShouldBeCompletedForLevelEditorGenerator()));
+        Toast::Show(L::formatCount(L::completeAtLeastLevels, numberOfLevelsShouldBeCompletedForLevelEditorGenerator()));
         return;
     }
     if (game().CurrentScreen() != LevelsEditorGeneratorScreen)

@@ -65,7 +65,7 @@ void WorkshopPanelScript::SetSkinRequirementsString() const {
     }
     const int required = RocketScript::LevelsRequiredCompletedOverallToUnlockSkinOnPC(chosenRocketType);
     const int completed = LevelCompletionUtility::GetOverallNumberOfLevelsCompletedNormalAndHardcore(game().global);
-    CosmicSkinRequirementsText->setText(L::format(firstLetterToUpper(L::completeOverallLevelToUnlock), required) +
+    CosmicSkinRequirementsText->setText(firstLetterToUpper(L::formatCount(L::completeOverallLevelToUnlock, required)) +
                                         fmt::format(" ({}/{})", completed, required));
 
     RectTransform& line = CosmicSkinRequirementsText->rectTransform();
