@@ -34,7 +34,7 @@ void ObjectsPanelUI::onEnable() {
     setLabel(*LandingPositionButton, L::landingPosition);
     setLabel(*RocketGeneratorButton, L::rocketGenerator);
     setLabel(*map->RemoveObjectButton, L::remove);
-    setCaption(*map->CloneObjectButton, L::clone);
+    setLabel(*map->CloneObjectButton, L::clone);
     setMode(Default);
 }
 
