@@ -63,6 +63,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, EveryLanguage, testing::Range(0, int(Language::E
 
 using Texts = SceneTest;
 
+TEST_F(Texts, FrenchKeepsHighPunctuationOnItsLineAndCurlsItsApostrophes) {
+    ASSERT_TRUE(L::init(Language::FR));
+    std::vector<std::string_view> faulty;
+    for (const std::string_view key : L::keys()) {
+        const std::u32string text = decodeUtf8(L::str(key));
+        bool fine = text.find(U'\'') == std::u32string::npos;
+        // French sets a space before high punctuation that must not break: a full one before a colon.
+        for (std::size_t at = 1; at < text.size(); ++at) {
+            if (std::u32string_view(U":!?;»").find(text[at]) != std::u32string_view::npos && text[at - 1] == U' ')
+                fine = false;
+            if (text[at] == U':' && text[at - 1] != U'\u00A0')
+                fine = false;
+        }
+        if (!fine)
+            faulty.push_back(key);
+    }
+    EXPECT_THAT(faulty, testing::IsEmpty());
+    // The confirmation adds its own question mark to this text.
+    EXPECT_TRUE(L::areYouSure.ends_with("\u202F"));
+}
+
 TEST_F(Texts, MarkersSayWhatIsMissing) {
     EXPECT_EQ(L::str(""), "LOCALIZATION_NOT_LOADED");
     L::init(Language::RU);

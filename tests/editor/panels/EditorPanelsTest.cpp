@@ -151,7 +151,7 @@ TEST_F(EditorPanels, TheCameraScaleFollowsTheLevelInTenths) {
         press("ImportButton");
         EXPECT_EQ(map().CameraScaleToStandart, shown);
     }
-    EXPECT_EQ(textOf("CameraScaleText"), "Camera scale in play: 2x");
+    EXPECT_EQ(textOf("CameraScaleText"), "Camera zoom in play: 2x");
 }
 
 TEST_F(EditorPanels, APlayTestWithoutStartOrLandingLeavesTheEditorOpen) {
