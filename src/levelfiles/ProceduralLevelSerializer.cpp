@@ -72,6 +72,14 @@ bool playerWasTold(const std::exception& error) {
            dynamic_cast<const StartOrLandingPositionsNotSetException*>(&error);
 }
 
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    try {
+        return files::read(file) == bytes;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void reportFailedSave(ProceduralLevelSerializer::Mode mode, std::string_view error) {
     if (mode == ProceduralLevelSerializer::Mode::Text) {
         Toast::Show(fmt::format("Exception while exporting level as text : {}", error));
@@ -122,6 +130,9 @@ bool ProceduralLevelSerializer::Save(int levelId, Mode mode) {
 
 void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
     const std::filesystem::path file = GetFileNameFromId(levelId);
+    // Its best times still belong to it.
+    if (slotTable().contains(levelId) && holds(file, text))
+        return;
     std::filesystem::create_directories(file.parent_path());
     files::write(file, text);
 

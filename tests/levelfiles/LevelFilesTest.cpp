@@ -45,14 +45,24 @@ protected:
     const std::string cave = levelText(sampleLevel(), "Cave");
 };
 
-TEST_F(LevelFilesTest, SavingALoadedLevelRewritesItsBytesAndClearsItsTime) {
+TEST_F(LevelFilesTest, ASaveClearsTheBestTimesOnlyWhenItChangesTheFile) {
     for (const ScreenType screen : {forEdit, forPlay}) {
         ASSERT_TRUE(openFile(cave, screen));
         bestTime() = 12;
+        hardcoreBestTime() = 13;
         ASSERT_TRUE(serializer().Save(Mode::File));
         EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
         EXPECT_EQ(game().generatorEditorLastLevelId, slotIdOf(cave));
-        EXPECT_EQ(bestTime(), 0);
+        EXPECT_EQ(bestTime(), 12);
+        EXPECT_EQ(hardcoreBestTime(), 13);
+
+        map().EditVoxels({50, 50});
+        ASSERT_TRUE(serializer().Save(Mode::File));
+        const std::string changed = files::read(files::dataFolder() / "Cave.lvl");
+        EXPECT_NE(changed, cave);
+        EXPECT_EQ(game().generatorEditorLastLevelId, slotIdOf(changed));
+        EXPECT_FALSE(game().global.bestTimesLevels.contains(keyOf(slotIdOf(cave))));
+        EXPECT_FALSE(game().global.bestTimesLevelsHardcore.contains(keyOf(slotIdOf(cave))));
     }
     const Bytes wide = toUtf16Bytes("\uFEFF" + cave);
     EXPECT_TRUE(openFile(std::string(wide.begin(), wide.end())));
