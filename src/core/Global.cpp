@@ -86,7 +86,7 @@ bool Global::SaveParsedStrToFile(std::string_view parsedString, std::string_view
 
 std::optional<std::string> Global::LoadFile(std::string_view filename) {
     try {
-        return files::read(XMLParser::getPath(filename));
+        return files::readRegular(XMLParser::getPath(filename), largestFile);
     } catch (const std::exception& error) {
         logError("Error loading save file. e = {}", error.what());
         return std::nullopt;

@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view globalFileName = "s.ser";
     static constexpr std::string_view globalBackupFileName = "sb.ser";
 
+    /// A file beyond this is refused unread. A level takes under 100 bytes in each of the four tables, so this is more
+    /// than 40,000 levels played in both modes.
+    static constexpr std::size_t largestFile = std::size_t{16} << 20;
+
     Global() = default;
 
     /// A new player's record. `systemLanguage` is an ISO 639 code, such as "uk".
