@@ -58,9 +58,49 @@ std::optional<std::string> readSlotFile(int levelId, bool fromResources) {
     return path && std::filesystem::exists(*path) ? std::optional(files::read(*path)) : std::nullopt;
 }
 
+/// Null for a legacy level. Damaged XML is refused here, since the legacy readers would take its first characters for a
+/// version number.
+std::unique_ptr<pugi::xml_document> levelDocument(std::string_view text) {
+    auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(text, "Level");
+    if (!document && SaveLoadLevelXml::looksLikeXml(text))
+        fail("The text is XML without a well-formed level");
+    return document;
+}
+
 bool playerWasTold(const std::exception& error) {
     return dynamic_cast<const UnknownLevelVersionException*>(&error) ||
            dynamic_cast<const StartOrLandingPositionsNotSetException*>(&error);
+}
+
+/// The id of its bytes, unless another file in the slot table has them too. It is the younger then, as the slot list
+/// will find.
+int slotIdOfSaved(const std::filesystem::path& file, std::string_view bytes) {
+    const auto takenByAnother = [&](int id) {
+        const auto slot = slotTable().find(id);
+        return slot != slotTable().end() && slot->second != file;
+    };
+    return freeSlotId(slotIdOf(bytes), files::creationTime(file), takenByAnother);
+}
+
+std::optional<std::string> bytesIn(const std::filesystem::path& file) {
+    try {
+        return files::read(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// A level document without the line of its name.
+std::string withoutName(std::string_view document) {
+    std::string text(document);
+    const std::size_t element = text.find("<Name>");
+    const std::size_t end = text.find("</Name>", element);
+    if (element == std::string::npos || end == std::string::npos)
+        return text;
+    const std::size_t lineBreak = text.rfind('\n', element);
+    const std::size_t begin = lineBreak == std::string::npos ? element : lineBreak;
+    text.erase(begin, end + std::string_view("</Name>").size() - begin);
+    return text;
 }
 
 void reportFailedSave(ProceduralLevelSerializer::Mode mode, std::string_view error) {
@@ -113,17 +153,26 @@ bool ProceduralLevelSerializer::Save(int levelId, Mode mode) {
 
 void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
     const std::filesystem::path file = GetFileNameFromId(levelId);
+    const std::optional<std::string> before = slotTable().contains(levelId) ? bytesIn(file) : std::nullopt;
+    // Its best times still belong to it.
+    if (before == text)
+        return;
     std::filesystem::create_directories(file.parent_path());
     files::write(file, text);
 
     GameController& controller = game();
-    slotTable().erase(0);
-    controller.generatorEditorLastLevelId = slotIdOf(text);
+    slotTable().erase(newLevelId);
+    controller.generatorEditorLastLevelId = slotIdOfSaved(file, text);
     slotTable()[controller.generatorEditorLastLevelId] = file;
 
-    const auto oldKey = GameController::getResourceLabyrinthLevelName(controller.generatorEditorLevelPackId, levelId);
-    controller.global.bestTimesLevels.erase(oldKey);
-    controller.global.bestTimesLevelsHardcore.erase(oldKey);
+    const int packId = controller.generatorEditorLevelPackId;
+    const auto oldKey = GameController::getResourceLabyrinthLevelName(packId, levelId);
+    const auto newKey = GameController::getResourceLabyrinthLevelName(packId, controller.generatorEditorLastLevelId);
+    // After a rename, the level plays as it did.
+    const bool renamedOnly = before && withoutName(*before) == withoutName(text);
+    for (Global::BestTimes* times : {&controller.global.bestTimesLevels, &controller.global.bestTimesLevelsHardcore})
+        if (auto entry = times->extract(oldKey); entry && renamedOnly)
+            times->insert_or_assign(newKey, entry.mapped());
 }
 
 bool ProceduralLevelSerializer::LoadLevel(ScreenType screenType, int levelId, bool loadFromResources,
@@ -149,13 +198,14 @@ bool ProceduralLevelSerializer::loadFile(ScreenType screenType, int levelId, boo
         Toast::Show(L::failedLoadLevelDoesntExist);
         return false;
     }
-    if (const auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(decodeTextFile(*bytes), "Level"))
+    const std::string text = decodeTextFile(*bytes);
+    if (const auto document = levelDocument(text))
         return openDocument(*document, screenType, *map).has_value();
     return ProceduralLevelSerializerLegacy::loadBytes(bytesOf(*bytes), screenType, *map);
 }
 
 bool ProceduralLevelSerializer::loadText(ScreenType screenType, int levelId, std::string_view text) const {
-    const auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(text, "Level");
+    const auto document = levelDocument(text);
     if (!document)
         return ProceduralLevelSerializerLegacy::loadText(text, screenType, *map);
 
@@ -165,14 +215,18 @@ bool ProceduralLevelSerializer::loadText(ScreenType screenType, int levelId, std
     return name.has_value();
 }
 
-bool ProceduralLevelSerializer::LoadLevelFromSystemBufferString(ScreenType screenType, int levelId) {
+bool ProceduralLevelSerializer::LoadLevelFromSystemBufferString(ScreenType screenType) {
     const std::string text = SystemBufferUtility::ReadSystemBuffer();
     if (text.empty()) {
         showCapitalised(L::clipboardIsEmpty);
         logInfo("Clipboard is empty");
         return false;
     }
-    return LoadLevel(screenType, levelId, false, text, Mode::Text);
+    // Not in the slot of the level that was open, whose file a pasted level without a name would be saved into.
+    if (!LoadLevel(screenType, newLevelId, false, text, Mode::Text))
+        return false;
+    game().generatorEditorLastLevelId = newLevelId;
+    return true;
 }
 
 void ProceduralLevelSerializer::SaveToFile() {
@@ -191,7 +245,8 @@ void ProceduralLevelSerializer::ExportLevelAsTextToClipboard() {
 }
 
 void ProceduralLevelSerializer::LoadLevelFromSystemBufferStringInEditMode() {
-    LoadLevelFromSystemBufferString(ScreenType::EditorGeneratorEditScreen, game().generatorEditorLastLevelId);
+    if (LoadLevelFromSystemBufferString(ScreenType::EditorGeneratorEditScreen) && levelNamePanelUIScript)
+        levelNamePanelUIScript->InitLevelNameText();
 }
 
 }  // namespace tq

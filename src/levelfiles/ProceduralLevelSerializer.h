@@ -20,6 +20,9 @@ class ProceduralLevelSerializer : public Component {
 public:
     enum class Mode { File, Text };
 
+    /// The slot of a level that has no file yet.
+    static constexpr int newLevelId = 0;
+
     /// The version that is written, and the highest that is read.
     static constexpr int XmlLevelSerializationVersion = 1;
 
@@ -30,14 +33,15 @@ public:
     Ref<VoxelMap> map;
     Ref<LevelNamePanelUIScript> levelNamePanelUIScript;
 
-    /// Saves the level in use. A file save gives it a new slot id and clears its best times; a failed one changes
-    /// nothing.
+    /// Saves the level in use. A file save that changes the file gives it a new slot id and clears its best times; one
+    /// that changes no byte, or fails, changes nothing.
     bool Save(Mode mode);
     bool Save(int levelId, Mode mode);
 
     /// Reads the slot's file, or `text` in text mode. A refused level leaves the map and the slot table as they were.
     bool LoadLevel(ScreenType screenType, int levelId, bool loadFromResources, std::string_view text, Mode mode);
-    bool LoadLevelFromSystemBufferString(ScreenType screenType, int levelId);
+    /// The pasted level becomes a new one, with no file yet, whichever level was open.
+    bool LoadLevelFromSystemBufferString(ScreenType screenType);
 
     /// Writes a file for each level of a pack, and opens none. False when the text is no pack.
     static bool TryImportLevelPackFromXmlText(std::string_view text);

@@ -6,6 +6,9 @@
 #include "platform/ui/controls/Button.h"
 #include "support/ExpectedError.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tq {
 namespace {
 
@@ -54,6 +57,50 @@ TEST_F(StartUp, ADamagedMainFileLoadsFromTheBackup) {
     start();
     EXPECT_EQ(game().getBestLevelTime(1, 1), 9);
     EXPECT_EQ(files::read(mainFile()), files::read(backupFile()));
+}
+
+TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
+    stored.bestTimesLevels["01-01"] = 9;
+    writeStored();
+    std::filesystem::copy_file(mainFile(), backupFile());
+    stored.bestTimesLevels["01-02"] = 8;
+    std::string newer = Global::EncDec(*Global::ParseGlobalToString(stored), Global::shift, false);
+    newer.replace(newer.find("<version>2<"), 11, "<version>3<");
+    files::write(mainFile(), Global::EncDec(newer, Global::shift, true));
+    const std::string newerFile = files::read(mainFile());
+
+    const ExpectedError refused("created in newer version");
+    const ExpectedError givenUp("couldnt load settings");
+    start();
+    EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
+    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_FALSE(Global::Save(game().global, true, true));
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_EQ(files::read(mainFile()), newerFile);
+}
+
+TEST_F(StartUp, RemovesTheDraftsOfRunsThatEndedBeforeTheirRename) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::filesystem::path levels = folder.path() / "files" / "pack";
+    std::filesystem::create_directories(levels);
+    const std::vector<std::filesystem::path> abandoned{folder.path() / fmt::format(".draft-{}-0", ended),
+                                                       levels / fmt::format(".draft-{}-12", ended)};
+    const std::vector<std::filesystem::path> kept{folder.path() / fmt::format(".draft-{}-3", ::getpid()),
+                                                  levels / ".draft-notes", levels / fmt::format(".draft-{}-", ended)};
+    for (const auto& file : abandoned)
+        files::write(file, "half");
+    for (const auto& file : kept)
+        files::write(file, "kept");
+
+    start();
+    for (const auto& file : abandoned)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
 }
 
 class TwoDamagedFiles : public ControllerTest {

@@ -4,10 +4,12 @@
 #include "core/hud/Toast.h"
 #include "editor/panels/create/GeneratorEditorLevelCreatePanelUI.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
+#include "levelfiles/SlotId.h"
 #include "menus/lists/ConfirmLevelClearPanelScript.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
 #include "menus/lists/LevelFileList.h"
 #include "menus/lists/LevelsPanelScript.h"
+#include "menus/lists/RowsOnDemand.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/LevelEditorGeneratorHintScript.h"
 #include "platform/base/Log.h"
@@ -16,13 +18,66 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/LayoutElement.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace tq {
 namespace {
 
 using enum ScreenType;
 
 constexpr int emptySlotId = 0;
-constexpr float heightWithBestTime = 180;
+
+/// At each end of the list; enough to fill the view of a tall window.
+constexpr std::size_t rowsMadeAtOnce = 16;
+
+template <class Table>
+void moveEntry(Table& table, const std::string& from, const std::string& to) {
+    if (const auto entry = table.find(from); entry != table.end()) {
+        table[to] = entry->second;
+        table.erase(from);
+    } else {
+        table.erase(to);
+    }
+}
+
+/// Whether the file may have had this slot while its bytes were what they are: as their first file, or as a twin.
+bool wasSlotOf(int slotId, const LevelFileEntry& file) {
+    constexpr int attempts = 4;
+    if (slotId == file.contentId)
+        return true;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+        if (slotId == twinSlotId(file.contentId, file.creationTime, attempt))
+            return true;
+    return false;
+}
+
+/// A file whose older twin has gone, or has changed, takes over the id of their bytes. Its own results go with it, and
+/// those that the id had are no longer any file's.
+void carryResultsToNewSlots(const std::map<int, std::filesystem::path>& before,
+                            const std::vector<LevelFileEntry>& now) {
+    std::unordered_set<int> used;
+    for (const LevelFileEntry& file : now)
+        used.insert(file.slotId);
+    std::unordered_multimap<std::string, int> slotsBefore;
+    for (const auto& [slotId, path] : before)
+        slotsBefore.emplace(path.string(), slotId);
+    Global& record = game().global;
+    const int packId = game().generatorEditorLevelPackId;
+    for (const LevelFileEntry& file : now) {
+        const auto [first, last] = slotsBefore.equal_range(file.path.string());
+        for (auto slot = first; slot != last; ++slot)
+            if (const int oldId = slot->second;
+                oldId != file.slotId && !used.contains(oldId) && wasSlotOf(oldId, file)) {
+                const std::string from = GameController::getResourceLabyrinthLevelName(packId, oldId);
+                const std::string to = GameController::getResourceLabyrinthLevelName(packId, file.slotId);
+                moveEntry(record.bestTimesLevels, from, to);
+                moveEntry(record.bestTimesLevelsHardcore, from, to);
+                moveEntry(record.failedCountLevels, from, to);
+                moveEntry(record.failedCountLevelsHardcore, from, to);
+            }
+    }
+}
 
 }  // namespace
 
@@ -56,28 +111,41 @@ void ToolCanvasScript::ActivateLevelsEditorGeneratorPanel() {
 }
 
 void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPanelScript, SceneObject& itemsGrid) {
+    using Row = LevelEditorGeneratorListItemScript;
+    const std::vector<LevelFileEntry> levelFiles = listLevelFiles(ProceduralLevelSerializer::getPath(""));
+    carryResultsToNewSlots(LevelEditorSlotHashCodeAndFileInfoDict, levelFiles);
     LevelEditorSlotHashCodeAndFileInfoDict.clear();
-    Ref<Button> newest;
+
+    RowsOnDemand* const found = itemsGrid.find<RowsOnDemand>();
+    RowsOnDemand& rows = found ? *found : itemsGrid.add<RowsOnDemand>();
+    rows.clear();
+    rows.view = levelsPanelScript.maskRT;
     int number = 0;
-    for (const LevelFileEntry& file : listLevelFiles(ProceduralLevelSerializer::getPath(""))) {
+    for (const LevelFileEntry& file : levelFiles) {
         LevelEditorSlotHashCodeAndFileInfoDict[file.slotId] = file.path;
         const float bestTime = game().getBestLevelTime(game().generatorEditorLevelPackId, file.slotId);
-
-        auto& row = addSlotRow(levelsPanelScript, itemsGrid);
-        row.set(file.slotId, bestTime, file.name, ++number);
-        row.SetPlayEditClearButtons(true);
-        if (!row.text2->text().empty())
-            row.SetHeight(heightWithBestTime);
-        wireSlotRow(row, file.path);
-        newest = row.button;
+        const float height = Row::showsTime(bestTime) ? Row::heightWithBestTime : Row::heightWithButtons;
+        rows.add(
+            height, [ this, &levelsPanelScript, &itemsGrid, file, bestTime, height, number = ++number ]() -> auto& {
+                auto& row = addSlotRow(levelsPanelScript, itemsGrid);
+                row.set(file.slotId, bestTime, file.name, number);
+                row.SetPlayEditClearButtons(true);
+                row.SetHeight(height);
+                wireSlotRow(row, file.path);
+                return row.object();
+            });
     }
+    // Both ends, since the focus goes to the newest level; the rest as they come into view.
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        if (place < rowsMadeAtOnce || place + rowsMadeAtOnce >= rows.size())
+            rows.row(place);
 
     auto& emptySlot = addSlotRow(levelsPanelScript, itemsGrid);
     emptySlot.set(emptySlotId, 0, L::levelStr + " 0", ++number);
     emptySlot.emptySlotMark->setActive(true);
     emptySlot.SetTextOnePositionInMiddle(true);
     emptySlot.m_callbackSingleClick.connect(*this, [this](int) { openLevelCreateMenu(); });
-    (newest ? newest : emptySlot.button)->select();
+    (rows.size() > 0 ? rows.row(rows.size() - 1).get<Row>().button : emptySlot.button)->select();
 }
 
 LevelEditorGeneratorListItemScript& ToolCanvasScript::addSlotRow(LevelsPanelScript& panel,

@@ -21,11 +21,19 @@ std::filesystem::path defaultGameFolder();
 
 std::string read(const std::filesystem::path& file);
 
+/// Refuses, as if it could not be read, anything but a regular file of at most `maxBytes`: a pipe that nobody writes
+/// would wait for ever, and a device or a huge file would fill the memory.
+std::string readRegular(const std::filesystem::path& file, std::size_t maxBytes);
+
 /// Waiting also guards against a power cut, but can take several frames.
 enum class WaitForDisk { No, Yes };
 
 /// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
 void write(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
+
+/// Removes what a `write` that was killed before its end has left in the folder and, with `withSubfolders`, below it.
+/// The drafts of a run that is still going stay.
+void removeAbandonedDrafts(const std::filesystem::path& folder, bool withSubfolders);
 
 /// Since 1970. Where the file system keeps no such time, that of the last change. Throws like `read`.
 std::chrono::nanoseconds creationTime(const std::filesystem::path& file);
