@@ -65,7 +65,7 @@ private:
     void stopAfter(Ref<AudioSource> source, float delay) { startRoutine(PlayStopAudioSource(source, false, delay)); }
     void prepareGameMusic(bool entering);
 
-    /// Wanders through the four dark pieces, one step of intensity at most at a time.
+    /// Wanders through the four dark pieces, one step of intensity at a time.
     Routine SetLoopingThirdChapterMusic();
 
     std::set<const AudioSource*> audioSourcesPlaying;  ///< Those whose latest request was to play.
