@@ -16,7 +16,7 @@ public:
     static inline Ref<MusicManager> instance;
 
     /// Seconds over which the music of a level takes over from the menu's.
-    static constexpr float levelStartFade = 0.01f;
+    static constexpr float levelStartFade = 0.5f;
 
     AudioMixer& masterAudioMixer = audioMixer();  ///< Exposes "musicVol" and "soundsVol", in decibels.
     AudioMixer& masterMusicMixer = audioMixer();  ///< Exposes "LowpassCutoffFreq".
