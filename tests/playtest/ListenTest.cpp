@@ -1,9 +1,20 @@
+#include "core/GameController.h"
+#include "core/rocket/RocketScript.h"
+#include "menus/music/MusicManager.h"
+#include "playtest/listen/Listening.h"
 #include "playtest/listen/SoundFigures.h"
+#include "playtest/pilot/Flight.h"
+#include "support/Sound.h"
 
 #include <gmock/gmock.h>
 
 namespace tq {
 namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+using testing::Lt;
 
 std::vector<SoundFrame> tone(double hertz, double seconds, Vec2 amplitudes, double phase = 0) {
     std::vector<SoundFrame> frames(static_cast<std::size_t>(seconds * soundRate));
@@ -39,6 +50,52 @@ TEST(SoundFigures, ADipIsTheFallOfTheLevelAroundAMoment) {
     for (std::size_t i = std::size_t(3.7 * soundRate); i < std::size_t(4 * soundRate); ++i)
         frames[i] *= static_cast<float>(std::pow(10, -1.5 * (double(i) / soundRate - 3.7) / 0.3));
     EXPECT_GT(dipAt(frames, 4), 20);
+}
+
+// The figures of the game's own mix, which stand in for a listener.
+
+TEST(Listening, TheDarkMusicGoesOnWithoutAGapAndWithoutRepeatingAPiece) {
+    Driver driver;
+    // Enough for four changes of piece.
+    const double pieceSeconds = AudioClip("music/dark-1").length();
+    const Recording recording = listenToChapter(driver, 3, 4 * pieceSeconds + 10);
+    ASSERT_GE(recording.pieces.size(), 5U);
+    for (std::size_t i = 0; i < recording.pieces.size(); ++i) {
+        const Recording::Piece& piece = recording.pieces[i];
+        if (i > 0) {
+            EXPECT_NE(piece.clip, recording.pieces[i - 1].clip) << "at " << piece.start << " s";
+            EXPECT_LE(dipAt(recording.frames, piece.start), 6) << "at " << piece.start << " s";
+        }
+        EXPECT_LT(std::abs(SoundFigures::of(recording.framesOf(i)).balance), 0.3) << piece.clip;
+    }
+}
+
+TEST(Listening, AFlightIsAsLoudAsItsPeersAndStaysBelowFullScale) {
+    for (const std::string_view level : {"01-05", "02-04", "03-05", "04-06"}) {
+        Driver driver;
+        const SoundFigures figures = SoundFigures::of(listenToLevel(driver, level, 40).frames);
+        EXPECT_THAT(figures.integratedLoudness, AllOf(Ge(-17.5), Le(-15.5))) << level;
+        EXPECT_LE(figures.truePeak, -1) << level;
+    }
+}
+
+TEST(Listening, TheCrashIsQuieterThanTheChimeOfALanding) {
+    Driver driver;
+    // Each alone, from the source through which the game plays it.
+    const auto loudestOf = [&](AudioSource& source) {
+        MusicManager::instance->setMusicDisabled(0);
+        driver.runSeconds(1);
+        const Sound sound = Sound::of([&] {
+            source.play();
+            driver.runSeconds(3);
+        });
+        return SoundFigures::of(sound.frames).loudestMoment;
+    };
+    const double chime = loudestOf(*MusicManager::instance->audioSourceSuccess);
+    loadLevel(driver, "01-02");
+    const double crash = loudestOf(*game().rocket->audioSourceExplosion);
+    EXPECT_LT(crash, chime);
+    EXPECT_GT(crash, chime - 6) << "a crash should still be heard";
 }
 
 }  // namespace
