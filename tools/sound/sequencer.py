@@ -79,7 +79,7 @@ class Song:
                 track = self._render(channel, self._notes[name])
                 dry += track
                 send += channel.hall * track
-        return shelf(dry + reverb(send, hall_seconds), 6000, 6)
+        return shelf(dry + reverb(send, hall_seconds), 6000, 8)
 
     @staticmethod
     def _steps(steps):
