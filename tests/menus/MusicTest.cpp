@@ -65,7 +65,7 @@ TEST_F(Music, EachSliderTurnsDownItsOwnShareOfWhatIsHeard) {
     EXPECT_LT(loudnessWith(0, 0), 0.00001f);
 }
 
-TEST_F(Music, TheDarkPiecesFollowTheirNeighbours) {
+TEST_F(Music, EachDarkPieceIsFollowedByANeighbour) {
     music().setMusic(GameChapterThree);
     Time::setScale(0);
     std::set<int> heard;
@@ -73,7 +73,7 @@ TEST_F(Music, TheDarkPiecesFollowTheirNeighbours) {
         const int before = music().musicClipThirdChapterIndex;
         Engine::current().runFrame(music().audiosourceGameMusic->clip.length() + 0.01);
         music().setMusic(GameChapterThree);
-        EXPECT_LE(std::abs(music().musicClipThirdChapterIndex - before), 1);
+        EXPECT_EQ(std::abs(music().musicClipThirdChapterIndex - before), 1);
         heard.insert(music().musicClipThirdChapterIndex);
     }
     EXPECT_EQ(heard.size(), 4U);

@@ -96,15 +96,18 @@ def crickets():
         (2650, 53, 6, -0.2, 0.35),
         (4400, 71, 3, -0.9, 0.25),
     ):
-        pulse = pan(fade(np.sin(phase(pitch * (1.015 - 1.4 * t))), 0.008, 0.013), position)
         mood = np.clip(0.7 + drift(rng, seconds, 0.15), 0, 1)
         offset = rng.random()
         for chirp in range(chirps):
             start = (chirp + offset + rng.uniform(0, 0.08)) * seconds / chirps
             force = level * mood[samples(start) % len(mood)]
+            # No cricket sings twice at quite one pitch, which would ring as a single line.
+            sweep = pitch * rng.uniform(0.96, 1.04) * (1.015 - 1.4 * t)
+            pulse = pan(fade(np.sin(phase(sweep)), 0.008, 0.013), position)
             for index in range(pulses):
                 swell = np.sin(np.pi * (index + 1) / (pulses + 1))
-                add(track, force * swell * pulse, start + 0.032 * index)
+                spacing = 0.032 + rng.uniform(-0.003, 0.003)
+                add(track, force * swell * pulse, start + spacing * index)
     for side, flutter in zip(track, (31, 37)):
         shimmer = 1 + 0.5 * np.sin(TAU * flutter * timeline(seconds))
         side += 0.018 * shimmer * noise(rng, seconds, 3200, 3900, order=6)

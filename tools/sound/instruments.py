@@ -12,7 +12,7 @@ def _ringing(t, frequency, partials):
     return sum(
         level * np.sin(TAU * frequency * ratio * t) * np.exp(-t / decay)
         for ratio, level, decay in partials
-        if frequency * ratio < 9000
+        if frequency * ratio < 12000
     )
 
 
@@ -25,8 +25,9 @@ def pad(frequency, held):
     note = np.zeros((2, len(t)))
     for cents, position, level in ((-7, -0.9, 0.55), (0, 0, 1), (6, 0.9, 0.55)):
         wave = sum(
-            np.sin(TAU * (k * cycle + rng.random())) / k / np.hypot(1, (k * frequency / 1200) ** 2)
-            for k in range(1, int(6000 / frequency))
+            np.sin(TAU * (k * cycle + rng.random())) / k / np.hypot(1, k * frequency / 3000)
+            * ramp((12000 - k * frequency) / 3000)  # a soft edge to the sheen
+            for k in range(1, int(12000 / frequency))
         )
         wander = 0.0012 * np.sin(TAU * (rng.uniform(0.15, 0.4) * t + rng.random()))
         turns = phase(frequency * 2 ** (cents / 1200) * (1 + wander)) / TAU
@@ -39,7 +40,7 @@ def pluck(frequency, held):
     """A nylon string, whose upper partials die first."""
     t = timeline(held + 0.9)
     partials = [
-        (k * (1 + 0.00008 * k * k), np.sin(0.66 * k) / k**1.45, 0.8 / k**0.85) for k in range(1, 15)
+        (k * (1 + 0.00008 * k * k), np.sin(0.66 * k) / k**1.45, 0.8 / k**0.85) for k in range(1, 25)
     ]
     return fade(_ringing(t, frequency, partials), 0.004, 0.8)
 

@@ -27,13 +27,15 @@ class Clip:
     recipe: Callable
     level: float  # loudness of a loop as a whole, or of the loudest moment of a single sound
     loops: bool = False
+    centred: bool = False  # its two sides brought to one loudness
 
 
 CLIPS = {
-    "music/menu": Clip(scores.menu, -18, loops=True),
-    "music/flight": Clip(scores.flight, -17, loops=True),
+    "music/menu": Clip(scores.menu, -18, loops=True, centred=True),
+    "music/flight": Clip(scores.flight, -17, loops=True, centred=True),
     # The game plays these at full volume and the flight theme at 0.55, hence the lower levels.
-    **{f"music/dark-{n}": Clip(partial(scores.dark, n), n - 24, loops=True) for n in (1, 2, 3, 4)},
+    **{f"music/dark-{n}": Clip(partial(scores.dark, n), n - 24, loops=True, centred=True)
+       for n in (1, 2, 3, 4)},
     "ambience/wind": Clip(ambience.wind, -30, loops=True),
     "ambience/birds": Clip(ambience.birds, -29, loops=True),
     "ambience/crickets": Clip(ambience.crickets, -31, loops=True),
@@ -42,9 +44,9 @@ CLIPS = {
     "effects/countdown": Clip(effects.countdown, -21),
     "effects/trigger": Clip(effects.trigger, -19),
     "effects/success": Clip(effects.success, -16),
-    "effects/explosion": Clip(effects.explosion, -15),
+    "effects/explosion": Clip(effects.explosion, -18),
     "effects/explosion-small": Clip(effects.explosion_small, -19),
-    "effects/enemy-launch": Clip(effects.enemy_launch, -21),
+    "effects/enemy-launch": Clip(effects.enemy_launch, -18),
     "effects/cannon": Clip(effects.cannon, -20),
     "effects/teleport-in": Clip(effects.teleport_in, -20),
     "effects/teleport-out": Clip(effects.teleport_out, -20),
@@ -55,6 +57,9 @@ CLIPS = {
 
 def render(clip):
     signal = np.atleast_2d(clip.recipe())
+    if clip.centred:
+        sides = np.array([loudness(side) for side in signal])
+        signal = signal * gain(sides.mean() - sides)[:, np.newaxis]
     level = loudness(signal) if clip.loops else 10 * np.log10(loudness_curve(signal).max())
     return limit(signal * gain(clip.level - level), LIMITER_DB)
 

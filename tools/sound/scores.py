@@ -2,7 +2,7 @@
 
 import instruments as voices
 from sequencer import Channel, Song
-from synth import band, fade, samples
+from synth import band
 
 # A bass note, then four voices from the lowest up.
 CHORDS = {
@@ -132,8 +132,17 @@ def flight():
     return band(song.mix(2.8), 32)
 
 
-# The dark pieces are 16 bars of D minor at one tempo. Each opens with a stroke on the tonic and
-# dies away on the dominant, so any of them resolves the one before, whenever the player cuts over.
+# The dark pieces are 24 bars of D minor at one tempo: an opening of their own, the body, a turn of
+# their own and the dominant. Each is a seamless loop whose tail rings on into its opening, and each
+# ends as the others do, so any of them follows any other without a gap, whenever the rotation cuts.
+_DARK_OPENINGS = (
+    ("Dsus2 | Bb/D | Dsus2 | Gm/D", "A4:2 D5:2 | F5:3 D5:1 | E5:2 A4:2 | G4:2 Bb4:2"),
+    ("Gm | Bbmaj7 | F | Asus", "G4:1 Bb4:1 D5:2 | F5:2 D5:1 A4:1 | C5:2 F5:2 | E5:3 -:1"),
+    ("Bb | F | Gm | Asus",
+     "F5:1.5 D5:.5 Bb4:2 | C5:1.5 F5:.5 A5:2 | G5:1 F5:1 D5:1 Bb4:1 | A4:3 -:1"),
+    ("Dm | C | Bb | Asus",
+     "D5:.5 F5:.5 A5:1 G5:1 F5:1 | E5:1.5 C5:.5 G5:2 | F5:1 D5:1 Bb4:1 D5:1 | A4:2 E5:2"),
+)
 _DARK_HARMONY = (
     """Dsus2 | Dm | Bb/D | Bb/D | Gm/D | Gm/D | Dsus2 | Dm |
        Bbmaj7 | Bbmaj7 | Gm | Gm | Dm | Bbmaj7 | Asus""",
@@ -155,13 +164,19 @@ _DARK_TUNES = (
        F5:1.5 D5:.5 F5:1 Bb5:1 | C6:2 G5:2 | A5:1.5 F5:.5 D5:1 A5:1 | C6:2 A5:2 |
        Bb5:1.5 A5:.5 G5:2 | F5:2 D5:2 | E5:4""",
 )
+_DARK_TURNS = (
+    ("Dm | Gm/D | Bbmaj7 | Asus", "-:1 A4:1 D5:1 F5:1 | G5:3 F5:1 | F5:2 D5:2 | E5:4"),
+    ("Dm | F | Gm | Asus", "F5:2 A5:2 | C6:2 A5:1 F5:1 | G5:1.5 F5:.5 D5:2 | E5:4"),
+    ("Dm | Gm | C | Asus", "A5:2 F5:2 | G5:1.5 D5:.5 Bb4:2 | C5:1 E5:1 G5:2 | A5:2 E5:2"),
+    ("Dm | C | Bbmaj7 | Asus",
+     "A5:1.5 F5:.5 D5:1 A5:1 | G5:1.5 E5:.5 C5:1 G5:1 | F5:1.5 D5:.5 Bb4:1 F5:1 | E5:4"),
+)
 
 
 def dark(intensity):
     """From 1, a bell in an empty hall, to 4, with drums and running strings."""
-    tempo, bars = 80, 16
-    # Two spare bars take the tails, which would otherwise wrap round onto the opening.
-    song = Song(f"dark-{intensity}", tempo, bars + 2, CHORDS, {
+    tempo, bars = 80, 24
+    song = Song(f"dark-{intensity}", tempo, bars, CHORDS, {
         "pad": Channel(voices.pad, -3.5, hall=1.1),
         "bass": Channel(voices.bass, -5, hall=0.1),
         "bell": Channel(voices.bell, -4 if intensity == 1 else -12, 0.2, 0.3, hall=1.5, echo=0.4),
@@ -172,7 +187,9 @@ def dark(intensity):
         "drum": Channel(voices.drum, -15 + 2 * intensity, spread=0.2, hall=0.5),
         "shaker": Channel(voices.brush, -25 + intensity, position=0.3, spread=0.2),
     })  # fmt: skip
-    harmony, tune = _DARK_HARMONY[intensity - 1], _DARK_TUNES[intensity - 1]
+    opening, turn = _DARK_OPENINGS[intensity - 1], _DARK_TURNS[intensity - 1]
+    harmony = " | ".join((opening[0], _DARK_HARMONY[intensity - 1], turn[0]))
+    tune = " | ".join((opening[1], _DARK_TUNES[intensity - 1], turn[1]))
     last = bars - 1
     picking = ("1___2___", "1_2_3_21", "12321242", "1.21321.1.214232")[intensity - 1]
     bass_line = ("0___", "0__0", "0__0__0_", "0_00_000")[intensity - 1]
@@ -180,23 +197,26 @@ def dark(intensity):
     song.sustain("pad", 0, harmony)
     song.figure("strings", 0, harmony, picking)
     song.figure("bass", 0, harmony, bass_line)
-    song.melody(("bell", "keys", "flute", "flute")[intensity - 1], 0, tune)
+    lead = ("bell", "keys", "flute", "flute")[intensity - 1]
+    song.melody(lead, 0, tune)
+    # Climbs to the opening of whichever piece comes next, so that the join does not sag.
+    song.melody(lead, last, "-:1 A4:1 C#5:1 E5:1", 0.8)
     song.rhythm("drum", [0], "D2", "9...")
     if intensity >= 2:
         song.rhythm("drum", range(1, last), "D2", "85......" if intensity == 2 else "9..6..7.")
         song.figure("bell", 0, harmony, "......4_", octave=2)
     if intensity >= 3:
         song.rhythm("shaker", range(bars), "A7", "4849" * (2 if intensity == 3 else 4))
-        song.rhythm("drum", (3, 7, 11), "A2", "..........4.5.67")
+        song.rhythm("drum", range(3, last, 4), "A2", "..........4.5.67")
     if intensity == 4:
         song.melody("keys", 0, tune, octave=-1)
         song.figure("mallet", 0, harmony, "4..3..2.4..3..23", octave=1)
         song.rhythm("drum", range(last), "D3", "....6..3....6...")
 
-    song.sustain("pad", last, "A", 0.85)
+    song.sustain("pad", last, "A")
     song.figure("strings", last, "A", "1_234_2_")
     song.figure("bass", last, "A", "0___")
     if intensity >= 2:
         song.rhythm("drum", [last], "A2", "7...4.5.")
-    piece = band(song.mix(4.2), 32)[:, : samples(bars * 4 * 60 / tempo)]
-    return fade(piece, 0.005, 0.35)
+    # Circular throughout: the tail of the last bar rings on into the first.
+    return band(song.mix(4.2), 32)

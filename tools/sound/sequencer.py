@@ -10,7 +10,7 @@ from typing import Callable
 
 import numpy as np
 
-from synth import add, at_loudness, echo, hertz, pan, reverb, samples, seeded
+from synth import add, at_loudness, echo, hertz, pan, reverb, samples, seeded, shelf
 
 BEATS_PER_BAR = 4
 
@@ -71,6 +71,7 @@ class Song:
                 self._play(channel, bar, beat, hertz(note), beats, force * int(digit) / 9)
 
     def mix(self, hall_seconds):
+        """The channels with their hall, and some air above them."""
         dry = np.zeros((2, self._length))
         send = np.zeros_like(dry)
         for name, channel in self._channels.items():
@@ -78,7 +79,7 @@ class Song:
                 track = self._render(channel, self._notes[name])
                 dry += track
                 send += channel.hall * track
-        return dry + reverb(send, hall_seconds)
+        return shelf(dry + reverb(send, hall_seconds), 6000, 8)
 
     @staticmethod
     def _steps(steps):

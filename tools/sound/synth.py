@@ -71,6 +71,14 @@ def band(signal, low=None, high=None, order=2):
     return fft.irfft(fft.rfft(signal) * response, length)
 
 
+def shelf(signal, corner, level_db):
+    """Lifts (or lowers) all above the corner frequency by `level_db`. Circular, like `band`."""
+    length = signal.shape[-1]
+    ratio = (fft.rfftfreq(length, 1 / RATE) / corner) ** 2
+    response = 1 + (gain(level_db) - 1) * ratio / (1 + ratio)
+    return fft.irfft(fft.rfft(signal) * response, length)
+
+
 def noise(rng, seconds, low=None, high=None, order=2):
     """Loopable filtered noise with an RMS of 1."""
     signal = band(rng.standard_normal(samples(seconds)), low, high, order)
@@ -118,24 +126,40 @@ def echo(track, seconds, feedback):
     return result
 
 
-def reverb(signal, seconds):
-    """The wet signal of a hall that takes `seconds` to fall 60 dB. Circular, like `band`."""
+def reverb(signal, seconds, shared=0.2):
+    """The wet signal of a hall that takes `seconds` to fall 60 dB. Circular, like `band`.
+
+    The two sides hear two halls that differ only in their grain; `shared` of each is heard on the
+    other side as well, which keeps the stereo image wide without turning it hollow."""
     if signal.ndim == 1:
         return _convolve(signal, _hall(seconds, "centre"))
     left, right = 0.7 * signal + 0.3 * signal[::-1]
-    return np.array(
-        [_convolve(left, _hall(seconds, "left")), _convolve(right, _hall(seconds, "right"))]
-    )
+    halls = _stereo_hall(seconds)
+    left, right = _convolve(left, halls[0]), _convolve(right, halls[1])
+    return np.array([left + shared * right, right + shared * left]) / np.hypot(1, shared)
 
 
 def _hall(seconds, side):
     rng = seeded("hall", side)
     t = timeline(seconds)
     response = np.zeros(len(t))
-    for low, high, life, level in ((180, 900, 1, 1), (900, 2800, 0.8, 1), (2800, 6500, 0.45, 0.8)):
+    bands = ((180, 900, 1, 1), (900, 2800, 0.8, 1), (2800, 6500, 0.45, 0.8),
+             (6500, 12000, 0.3, 0.45))  # fmt: skip
+    for low, high, life, level in bands:
         response += level * noise(rng, seconds, low, high) * gain(-60 * t / (seconds * life))
     response *= ramp((t - 0.012) / 0.03)
     return response / np.sqrt(np.sum(response**2)) * 0.5
+
+
+def _stereo_hall(seconds):
+    """A hall for each side, brought to the same power in every 40 Hz of the spectrum."""
+    spectra = fft.rfft([_hall(seconds, "left"), _hall(seconds, "right")])
+    width = max(1, round(40 * seconds))  # bins are 1 / seconds apart
+    power = ndimage.uniform_filter1d(np.abs(spectra) ** 2, width, axis=1, mode="nearest")
+    spectra *= np.sqrt(power.mean(axis=0) / np.maximum(power, 1e-30))
+    # Evening out the spectra smears a little of each hall round its ends, which the envelope clears.
+    t = timeline(seconds)
+    return fft.irfft(spectra, len(t)) * ramp((t - 0.012) / 0.03) * ramp((seconds - t) / 0.05)
 
 
 def _convolve(signal, response):

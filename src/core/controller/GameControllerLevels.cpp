@@ -34,10 +34,9 @@ void setDarkness(Camera& lightCamera, bool inPlay) {
 
 void playMusicOf(int levelPackId) {
     using Music = MusicManager::Music;
-    constexpr float transitionTime = 0.01f;
     if (MusicManager::instance)
         MusicManager::instance->setMusic(levelPackId == darkPackId ? Music::GameChapterThree : Music::GameChapterOneTwo,
-                                         transitionTime);
+                                         MusicManager::levelStartFade);
 }
 
 std::string levelTitle(const LevelPack& pack, const Level& level, int index) {

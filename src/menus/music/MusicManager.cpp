@@ -88,9 +88,10 @@ Routine MusicManager::SetLoopingThirdChapterMusic() {
         co_await realSeconds(audiosourceGameMusic->clip.length());
         if (currentMusic != Music::GameChapterThree)
             co_return;
-        const int calmer = std::max(musicClipThirdChapterIndex - 1, 0);
-        const int wilder = std::min(musicClipThirdChapterIndex + 1, lastThirdChapterClip);
-        musicClipThirdChapterIndex = effectsRandom().Next(calmer, wilder + 1);
+        // One step calmer or wilder, never the piece that has just played.
+        const int index = musicClipThirdChapterIndex;
+        const bool wilder = index == 0 || (index < lastThirdChapterClip && effectsRandom().Next(0, 2) == 1);
+        musicClipThirdChapterIndex = wilder ? index + 1 : index - 1;
         SetThirdChapterClip(musicClipThirdChapterIndex);
         audiosourceGameMusic->play();
     }

@@ -15,6 +15,9 @@ public:
 
     static inline Ref<MusicManager> instance;
 
+    /// Seconds over which the music of a level takes over from the menu's.
+    static constexpr float levelStartFade = 0.5f;
+
     AudioMixer& masterAudioMixer = audioMixer();  ///< Exposes "musicVol" and "soundsVol", in decibels.
     AudioMixer& masterMusicMixer = audioMixer();  ///< Exposes "LowpassCutoffFreq".
     AudioSnapshot audioSoundsNormal, audioSoundsMute;
@@ -62,7 +65,7 @@ private:
     void stopAfter(Ref<AudioSource> source, float delay) { startRoutine(PlayStopAudioSource(source, false, delay)); }
     void prepareGameMusic(bool entering);
 
-    /// Wanders through the four dark pieces, one step of intensity at most at a time.
+    /// Wanders through the four dark pieces, one step of intensity at a time.
     Routine SetLoopingThirdChapterMusic();
 
     std::set<const AudioSource*> audioSourcesPlaying;  ///< Those whose latest request was to play.

@@ -21,7 +21,8 @@ void VoiceMixer::render(std::span<SoundFrame> output) {
 }
 
 void VoiceMixer::limit(std::span<SoundFrame> frames) {
-    constexpr float ceiling = 0.94f;
+    // Low enough that the peaks between samples stay under -1 dB of full scale as well.
+    constexpr float ceiling = 0.84f;
     constexpr float recoveryPerFrame = 1.f / (0.25f * soundRate);
     for (SoundFrame& frame : frames) {
         const float peak = std::max(std::abs(frame.x), std::abs(frame.y));

@@ -49,7 +49,7 @@ TEST_F(Audio, SnapshotsAndParametersShapeAGroup) {
         audioMixer().transitionTo("MusicGame", 1);
         runFrames(1);
     }
-    EXPECT_NEAR(audioMixer().effectOf("GameMusic").gain, 0.5f, 0.01f);
+    EXPECT_NEAR(audioMixer().effectOf("GameMusic").gain / audioMixer().effectOf("Music").gain, 0.5f, 0.01f);
 
     const auto replay = [&] {
         music.stop();
