@@ -210,6 +210,24 @@ TEST_F(EditorPanels, ALegacyLevelTooLargeToSaveIsNeitherOpenedNorTouched) {
     EXPECT_EQ(files::read(caveFile()), stream.file());
 }
 
+TEST_F(EditorPanels, LeavingTheEditorBringsBackTheWorldFromBeforeIt) {
+    listCave();
+    game().SetBackground(Background::Mars, true, true);
+    for (const char* button : {"EditButton", "PlayTestLevelEditorButton", "PlayTestLevelEditorButton"})
+        press(button);
+    goBack();
+    ASSERT_EQ(screen(), LevelsEditorGeneratorScreen);
+    EXPECT_EQ(std::pair(game().activeBackground, game().global.activeBckg),
+              std::pair(Background::Mars, Background::Mars));
+
+    press("SlotPlayButton");
+    goBack();
+    press("MenuButton");
+    ASSERT_EQ(screen(), LevelsEditorGeneratorScreen);
+    EXPECT_EQ(std::pair(game().activeBackground, game().global.activeBckg),
+              std::pair(Background::Mars, Background::Mars));
+}
+
 TEST_F(EditorPanels, WithoutAutosaveLeavingWritesNothing) {
     openEmptyLevel();
     press("AutosaveButton");
