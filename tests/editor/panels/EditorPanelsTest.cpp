@@ -3,6 +3,7 @@
 #include "editor/panels/create/GeneratedMapSizePanelUI.h"
 #include "editor/panels/create/SizeSteps.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Host.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/controls/Dropdown.h"
@@ -226,6 +227,23 @@ TEST_F(EditorPanels, LeavingTheEditorBringsBackTheWorldFromBeforeIt) {
     ASSERT_EQ(screen(), LevelsEditorGeneratorScreen);
     EXPECT_EQ(std::pair(game().activeBackground, game().global.activeBckg),
               std::pair(Background::Mars, Background::Mars));
+}
+
+TEST_F(EditorPanels, ARestartThatFailsLeavesThePauseMenuAsItWas) {
+    listCave();
+    press("SlotPlayButton");
+    runSeconds(4);
+    goBack();
+    fs::remove(caveFile());
+    press("RestartButton");
+    EXPECT_EQ(screen(), EditorGeneratorPlayPausedScreen);
+    EXPECT_EQ(toast(), L::failedLoadLevelDoesntExist);
+    EXPECT_FALSE(game().CameraUIWorldSpaceForeground->enabled()) << "the compass would stand sharp over the menu";
+
+    files::write(caveFile(), levelText(sampleLevel()));
+    press("RestartButton");
+    EXPECT_EQ(screen(), EditorGeneratorPlayScreen);
+    EXPECT_TRUE(game().CameraUIWorldSpaceForeground->enabled());
 }
 
 TEST_F(EditorPanels, WithoutAutosaveLeavingWritesNothing) {
