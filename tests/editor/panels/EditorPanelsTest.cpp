@@ -262,7 +262,7 @@ TEST_F(EditorPanels, ADeleteThatFailsIsReportedAndKeepsTheBestTime) {
     blockCaveFile();
     const ExpectedError undeletable("Cannot delete");
     press("YesButton");
-    EXPECT_THAT(toast(), StartsWith("Error"));
+    EXPECT_EQ(toast(), L::errorDeletingLevel);
     EXPECT_TRUE(game().global.bestTimesLevels.contains(key));
 
     fs::remove_all(caveFile());
