@@ -18,12 +18,14 @@ TEST_F(RocketEndingTest, EachWayToCrashCountsOnceAndTheNextKeyRestarts) {
         std::string toast;
         bool shatters = true;
     };
+    const float clouds = game().cloudsBottomInitialPos.y;
     const std::vector<Way> ways{
         {"on its nose", {0, 2.5f}, {}, 180, ""},
         {"on its engine block", {0, sittingHeight + 0.1f}, {0, -9}, 0, ""},
         {"too fast", {0, 300}, {0, -59}, 0, L::tooHighSpeed},
         {"too far", {0, 400}, {0, 20}, 0, L::rocketWentTooFar},
         {"through the clouds", {-50, -50}, {0, -20}, 0, L::rocketWentTooFar, false},
+        {"too fast and through the clouds in one step", {-50, clouds - 0.5f}, {0, -70}, 0, L::rocketWentTooFar},
     };
     int crashes = 0;
     for (const Way& way : ways) {
