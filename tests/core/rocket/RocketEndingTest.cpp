@@ -89,12 +89,20 @@ TEST_F(RocketEndingTest, EverySkinBurstsIntoPiecesThatStayInSightAndComeToRest) 
     for (int skin = 0; skin < 6; ++skin) {
         game().global.rocketSkin = static_cast<RocketSkin>(skin);
         loadGround();
-        launch({20, 8});
+        // Tilted as well, whose pieces must still fly out from the blast.
+        launch({20, 8}, {}, float(skin * 60));
         runFrames(2);
+        const Vec2 blast = rocket().RocketBody->position2D();
         rocket().ReplaceRocketBodyWithPieces();
-        runSeconds(0.6);
+        runFrames(3);
         const std::vector<RigidBody*> pieces = rocket().RocketBody->findAllInChildren<RigidBody>();
         EXPECT_GE(pieces.size(), 6U);
+        for (const RigidBody* piece : pieces) {
+            if (piece->object().tag == "rocketPiece") {
+                EXPECT_GT(glm::dot(piece->velocity, piece->worldCenterOfMass() - blast), 0) << skin;
+            }
+        }
+        runSeconds(0.6);
         for (const RigidBody* piece : pieces)
             EXPECT_LT(glm::distance(piece->worldCenterOfMass(), Vec2(20, 8)), 20) << skin;
         runSeconds(6);
