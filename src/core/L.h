@@ -60,8 +60,12 @@
     youMayOptForNonPersAds, byPressingYesConfirmAds, youCanWithdrawConsentAnyTime, personalizedAds, graphics, \
     fullscreen, landscape, hardSaveConfirmQuestion, vSync, clone, uiSize, nameCanNotBeEmpty, nameIsNotValid, \
     nameIsAlreadyTaken, errorRenaming, loadedLevelsFromLevelPack, errorLoadingLevelPack, noLevelPackElement, add, \
-    properties
+    properties, errorDeletingLevel
 // clang-format on
+
+namespace pugi {
+class xml_document;
+}
 
 /// The texts that the player reads, in the current language: `L::bestTime`. A copy made of one stays as it is when the
 /// language changes.
@@ -76,8 +80,11 @@ extern std::map<std::string, std::string, std::less<>> strings;
 /// Whose plural rules the texts follow: "ru".
 std::string_view pluralLanguage();
 
-/// Reads a language and refreshes every text. A failure is logged and changes no text.
+/// Reads a language and refreshes every text. A failure is logged and changes nothing.
 bool init(Language lang);
+
+/// The same, from the document of a language's file.
+bool init(Language lang, const pugi::xml_document& document);
 
 /// The text of a key, or a marker that says what is missing.
 std::string str(std::string_view name);
