@@ -1,6 +1,6 @@
 #include "core/L.h"
 #include "platform/base/EnumNames.h"
-#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
 #include "support/ExpectedError.h"
 #include "support/SceneTest.h"
@@ -32,19 +32,23 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
     EXPECT_EQ(L::lang_initialized, enumName(Language(GetParam())));
     EXPECT_EQ(L::strings.size(), L::keys().size());
 
-    std::set<char32_t> characters;
+    std::set<std::u32string> missing;
     for (const std::string_view key : L::keys()) {
         const std::string text = L::str(key);
         EXPECT_FALSE(text.starts_with("STR_")) << text;
         EXPECT_EQ(placeholdersOf(text), placeholders[key]) << key;
-        // Buttons show their texts in capitals.
-        for (const char32_t character : decodeUtf8(text + toUpper(text)))
-            characters.insert(character);
+        // As the labels set them: buttons in spaced-out capitals.
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
+            for (const auto& [shown, tracking] : {std::pair(text, 0.f), {toUpper(text), 0.1f}}) {
+                const ShapedText shaped = shapeText(parseMarkup(shown), {weight, tracking});
+                for (const PlacedGlyph& glyph : shaped.glyphs)
+                    if (glyph.glyph.index == 0)
+                        missing.insert({shaped.characters[glyph.character].code});
+            }
+        }
     }
-    characters.erase(U'\n');
-    for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold})
-        for (const char32_t character : characters)
-            EXPECT_NE(font::glyph(character, weight).index, 0U) << encodeUtf8({&character, 1});
+    for (const std::u32string& character : missing)
+        ADD_FAILURE() << "no glyph for " << encodeUtf8(character);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EveryLanguage, testing::Range(0, int(Language::ESspain) + 1));

@@ -73,18 +73,53 @@ void wrapParagraph(Characters text, std::size_t begin, std::size_t end, float ma
 
 }  // namespace
 
-std::vector<ShapedCharacter> shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
-    std::vector<ShapedCharacter> shaped;
-    shaped.reserve(text.size());
+ShapedText shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
+    ShapedText shaped;
+    shaped.characters.reserve(text.size());
+    shaped.glyphs.reserve(text.size());
+    const auto weightOf = [&](const StyledCharacter& character) {
+        return character.bold ? FontWeight::Bold : style.weight;
+    };
+    // Such a digit stands alone, for kerning would move it and its neighbours as it changes.
+    const auto isTabular = [&](char32_t code) { return style.tabularDigits && code >= '0' && code <= '9'; };
     float pen = 0;
-    for (const StyledCharacter& character : text) {
-        const FontWeight weight = character.bold ? FontWeight::Bold : style.weight;
-        const bool unseen = takesNoRoom(character.code);
-        const Glyph glyph = font::glyph(unseen || character.code == '\t' ? U' ' : character.code, weight);
-        const bool tabular = style.tabularDigits && character.code >= '0' && character.code <= '9';
-        const float width = unseen ? 0 : tabular ? font::glyph('0', weight).advance : glyph.advance;
-        shaped.push_back({character, glyph, pen, width, tabular ? (width - glyph.advance) / 2 : 0});
-        pen += unseen ? 0 : width + style.tracking;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const StyledCharacter& first = text[begin];
+        if (takesNoRoom(first.code) || isTabular(first.code)) {
+            const Glyph glyph = font::glyph(first.code, weightOf(first));
+            const float width = isTabular(first.code) ? font::glyph('0', weightOf(first)).advance : 0;
+            if (width > 0)
+                shaped.glyphs.push_back({glyph, Vec2((width - glyph.advance) / 2 + pen, 0), begin});
+            shaped.characters.push_back({first, pen, width});
+            pen += width > 0 ? width + style.tracking : 0;
+            ++begin;
+            continue;
+        }
+        // Otherwise a run of one weight is set in one piece.
+        std::u32string codes;
+        for (std::size_t i = begin; i < text.size() && weightOf(text[i]) == weightOf(first) &&
+                                    !takesNoRoom(text[i].code) && !isTabular(text[i].code);
+             ++i)
+            codes += text[i].code == '\t' ? U' ' : text[i].code;
+
+        const std::vector<SetGlyph>& set = font::shape(codes, weightOf(first), {.ligatures = style.tracking == 0});
+        for (std::size_t i = 0; i < (set.empty() ? codes.size() : set[0].cluster); ++i)
+            shaped.characters.push_back({text[begin + i], pen, 0});
+        for (std::size_t one = 0; one < set.size();) {
+            // The glyphs of a cluster, and the characters that they stand for, which share its advance.
+            const std::uint32_t cluster = set[one].cluster;
+            float advance = 0;
+            for (; one < set.size() && set[one].cluster == cluster; ++one) {
+                shaped.glyphs.push_back({set[one].glyph, Vec2(pen + advance, 0) + set[one].offset, begin + cluster});
+                advance += set[one].glyph.advance;
+            }
+            const std::size_t characters = (one < set.size() ? set[one].cluster : codes.size()) - cluster;
+            for (std::size_t i = 0; i < characters; ++i) {
+                shaped.characters.push_back({text[begin + cluster + i], pen, advance / float(characters)});
+                pen += advance / float(characters) + style.tracking;
+            }
+        }
+        begin += codes.size();
     }
     return shaped;
 }
