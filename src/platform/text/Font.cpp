@@ -195,12 +195,13 @@ std::vector<SetGlyph> setAnew(std::u32string_view text, FontWeight weight, Shapi
     set.reserve(text.size());
     hb_buffer_t* const buffer = faces().buffer();
     const auto codes = reinterpret_cast<const std::uint32_t*>(text.data());
-    const std::array<hb_feature_t, 4> chosen{{
+    const std::array<hb_feature_t, 5> chosen{{
         {HB_TAG('l', 'i', 'g', 'a'), features.ligatures, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('c', 'l', 'i', 'g'), features.ligatures, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('d', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-        // Inter joins arrows and other signs here.
+        // Inter joins arrows here, and raises signs between capitals.
         {HB_TAG('c', 'a', 'l', 't'), features.ligatures, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('c', 'a', 's', 'e'), features.capitals, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     }};
     for (std::size_t begin = 0; begin < text.size();) {
         const int face = glyph(text[begin], weight).face;
@@ -239,7 +240,8 @@ const std::vector<SetGlyph>& shape(std::u32string_view text, FontWeight weight, 
     // Enough for every label of several screens; a number that runs on must not fill it for good.
     constexpr std::size_t keptRuns = 4096;
     std::unordered_map<std::u32string, std::vector<SetGlyph>>& runs = faces().runs;
-    const auto how = char32_t(int(weight) << 2 | int(features.ligatures) << 1 | int(hanForms()));
+    const auto how =
+        char32_t(int(weight) << 3 | int(features.ligatures) << 2 | int(features.capitals) << 1 | int(hanForms()));
     std::u32string key = how + std::u32string(text);
     if (const auto known = runs.find(key); known != runs.end())
         return known->second;

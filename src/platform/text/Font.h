@@ -30,6 +30,7 @@ struct SetGlyph {
 /// What a run is set with besides the font's own kerning and marks.
 struct ShapingFeatures {
     bool ligatures = true;  ///< Off for letters spaced apart, which the joined forms would not match.
+    bool capitals = false;  ///< Dashes, brackets and colons rise to the middle of capitals.
 
     bool operator==(const ShapingFeatures&) const = default;
 };

@@ -102,7 +102,10 @@ ShapedText shapeText(std::span<const StyledCharacter> text, const TypeStyle& sty
              ++i)
             codes += text[i].code == '\t' ? U' ' : text[i].code;
 
-        const std::vector<SetGlyph>& set = font::shape(codes, weightOf(first), {.ligatures = style.tracking == 0});
+        const bool capitals = std::ranges::any_of(codes, [](char32_t code) { return u_isUUppercase(UChar32(code)); }) &&
+                              std::ranges::none_of(codes, [](char32_t code) { return u_isULowercase(UChar32(code)); });
+        const std::vector<SetGlyph>& set =
+            font::shape(codes, weightOf(first), {.ligatures = style.tracking == 0, .capitals = capitals});
         for (std::size_t i = 0; i < (set.empty() ? codes.size() : set[0].cluster); ++i)
             shaped.characters.push_back({text[begin + i], pen, 0});
         for (std::size_t one = 0; one < set.size();) {

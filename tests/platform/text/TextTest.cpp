@@ -97,6 +97,13 @@ TEST_F(TextTest, LettersSpacedApartAreNeverJoined) {
     ASSERT_EQ(tracked.glyphs.size(), tracked.characters.size());
     for (std::size_t i = 0; i < tracked.glyphs.size(); ++i)
         EXPECT_EQ(tracked.glyphs[i].glyph.index, font::glyph(tracked.characters[i].code, {}).index) << i;
+
+    // But a dash between them still stands as high as capitals want.
+    const auto dashIn = [](std::string_view text, float tracking) {
+        return shapeText(withoutMarkup(text), {.tracking = tracking}).glyphs[2].glyph.index;
+    };
+    EXPECT_EQ(dashIn("A - B", 0.1f), dashIn("A - B", 0));
+    EXPECT_NE(dashIn("A - B", 0.1f), dashIn("a - b", 0.1f));
 }
 
 TEST_F(TextTest, TabularDigitsAreAllAsWide) {
