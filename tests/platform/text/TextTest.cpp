@@ -71,9 +71,11 @@ float widthOf(std::string_view text, const TypeStyle& style = {}) {
 TEST_F(TextTest, KernedPairsAreSetCloserThanTheirAdvances) {
     constexpr float tracking = 0.12f;
     for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
-        for (const auto& [pair, kerned] : {std::pair("To", true), {"AV", true}, {"Ty", true}, {"HH", false}}) {
+        for (const auto& [pair, kerned] :
+             {std::pair("To", true), {"AV", true}, {"Ty", true}, {"ГА", true}, {"HH", false}}) {
             SCOPED_TRACE(fmt::format("{} in weight {}", pair, int(weight)));
-            const float advances = font::glyph(pair[0], weight).advance + font::glyph(pair[1], weight).advance;
+            const std::u32string codes = decodeUtf8(pair);
+            const float advances = font::glyph(codes[0], weight).advance + font::glyph(codes[1], weight).advance;
             EXPECT_EQ(widthOf(pair, {weight}) < advances - 0.02f, kerned);
             EXPECT_NEAR(widthOf(pair, {weight}), advances, kerned ? 0.3f : 1e-4f);
             // Spaced-out capitals keep their kerning.
