@@ -71,58 +71,66 @@ void wrapParagraph(Characters text, std::size_t begin, std::size_t end, float ma
     lines.push_back(lineOf(text, begin, end));
 }
 
+/// Sets characters of one weight in one piece, from `pen` on, and says where the pen ends. The first is the text's
+/// `first`.
+float setRun(std::span<const StyledCharacter> run, FontWeight weight, const TypeStyle& style, float pen,
+             std::size_t first, ShapedText& shaped) {
+    std::u32string codes;
+    for (const StyledCharacter& character : run)
+        codes += character.code == '\t' ? U' ' : character.code;
+    const bool capitals = std::ranges::any_of(codes, [](char32_t code) { return u_isUUppercase(UChar32(code)); }) &&
+                          std::ranges::none_of(codes, [](char32_t code) { return u_isULowercase(UChar32(code)); });
+    const std::vector<SetGlyph>& set =
+        font::shape(codes, weight, {.ligatures = style.tracking == 0, .capitals = capitals});
+
+    for (std::size_t i = 0; i < (set.empty() ? run.size() : set[0].cluster); ++i)
+        shaped.characters.push_back({run[i], pen, 0});
+    for (std::size_t glyph = 0; glyph < set.size();) {
+        // The glyphs of a cluster, and the characters that they stand for, which share its advance.
+        const std::uint32_t cluster = set[glyph].cluster;
+        float advance = 0;
+        for (; glyph < set.size() && set[glyph].cluster == cluster; ++glyph) {
+            shaped.glyphs.push_back({set[glyph].glyph, Vec2(pen + advance, 0) + set[glyph].offset, first + cluster});
+            advance += set[glyph].glyph.advance;
+        }
+        const std::size_t characters = (glyph < set.size() ? set[glyph].cluster : run.size()) - cluster;
+        for (std::size_t i = cluster; i < cluster + characters; ++i) {
+            shaped.characters.push_back({run[i], pen, advance / float(characters)});
+            pen += advance / float(characters) + style.tracking;
+        }
+    }
+    return pen;
+}
+
 }  // namespace
 
 ShapedText shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
     ShapedText shaped;
     shaped.characters.reserve(text.size());
     shaped.glyphs.reserve(text.size());
-    const auto weightOf = [&](const StyledCharacter& character) {
-        return character.bold ? FontWeight::Bold : style.weight;
-    };
+    const auto weightOf = [&](std::size_t i) { return text[i].bold ? FontWeight::Bold : style.weight; };
     // Such a digit stands alone, for kerning would move it and its neighbours as it changes.
-    const auto isTabular = [&](char32_t code) { return style.tabularDigits && code >= '0' && code <= '9'; };
+    const auto isTabular = [&](std::size_t i) {
+        return style.tabularDigits && text[i].code >= '0' && text[i].code <= '9';
+    };
     float pen = 0;
     for (std::size_t begin = 0; begin < text.size();) {
-        const StyledCharacter& first = text[begin];
-        if (takesNoRoom(first.code) || isTabular(first.code)) {
-            const Glyph glyph = font::glyph(first.code, weightOf(first));
-            const float width = isTabular(first.code) ? font::glyph('0', weightOf(first)).advance : 0;
-            if (width > 0)
-                shaped.glyphs.push_back({glyph, Vec2((width - glyph.advance) / 2 + pen, 0), begin});
-            shaped.characters.push_back({first, pen, width});
-            pen += width > 0 ? width + style.tracking : 0;
-            ++begin;
-            continue;
+        if (takesNoRoom(text[begin].code)) {
+            shaped.characters.push_back({text[begin++], pen, 0});
+        } else if (isTabular(begin)) {
+            const Glyph glyph = font::glyph(text[begin].code, weightOf(begin));
+            const float width = font::glyph('0', weightOf(begin)).advance;
+            shaped.glyphs.push_back({glyph, Vec2(pen + (width - glyph.advance) / 2, 0), begin});
+            shaped.characters.push_back({text[begin++], pen, width});
+            pen += width + style.tracking;
+        } else {
+            std::size_t end = begin + 1;
+            while (end < text.size() && weightOf(end) == weightOf(begin) && !takesNoRoom(text[end].code) &&
+                   !isTabular(end))
+                ++end;
+            pen = setRun(text.subspan(begin, end - begin), weightOf(begin), style, pen, begin, shaped);
+            begin = end;
         }
-        // Otherwise a run of one weight is set in one piece.
-        std::u32string codes;
-        for (std::size_t i = begin; i < text.size() && weightOf(text[i]) == weightOf(first) &&
-                                    !takesNoRoom(text[i].code) && !isTabular(text[i].code);
-             ++i)
-            codes += text[i].code == '\t' ? U' ' : text[i].code;
-
-        const bool capitals = std::ranges::any_of(codes, [](char32_t code) { return u_isUUppercase(UChar32(code)); }) &&
-                              std::ranges::none_of(codes, [](char32_t code) { return u_isULowercase(UChar32(code)); });
-        const std::vector<SetGlyph>& set =
-            font::shape(codes, weightOf(first), {.ligatures = style.tracking == 0, .capitals = capitals});
-        for (std::size_t i = 0; i < (set.empty() ? codes.size() : set[0].cluster); ++i)
-            shaped.characters.push_back({text[begin + i], pen, 0});
-        for (std::size_t one = 0; one < set.size();) {
-            // The glyphs of a cluster, and the characters that they stand for, which share its advance.
-            const std::uint32_t cluster = set[one].cluster;
-            float advance = 0;
-            for (; one < set.size() && set[one].cluster == cluster; ++one) {
-                shaped.glyphs.push_back({set[one].glyph, Vec2(pen + advance, 0) + set[one].offset, begin + cluster});
-                advance += set[one].glyph.advance;
-            }
-            const std::size_t characters = (one < set.size() ? set[one].cluster : codes.size()) - cluster;
-            for (std::size_t i = 0; i < characters; ++i) {
-                shaped.characters.push_back({text[begin + cluster + i], pen, advance / float(characters)});
-                pen += advance / float(characters) + style.tracking;
-            }
-        }
-        begin += codes.size();
     }
     return shaped;
 }
