@@ -4,7 +4,7 @@ find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GIF REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 egl glesv2 libpng freetype2 fontconfig icu-uc icu-i18n gts vorbisfile sqlite3 pugixml)
+    sdl2 egl glesv2 libpng freetype2 harfbuzz fontconfig icu-uc icu-i18n gts vorbisfile sqlite3 pugixml)
 pkg_check_modules(GAME REQUIRED IMPORTED_TARGET pugixml zlib libmd)
 
 file(RELATIVE_PATH installed_assets ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tidalquell)

@@ -2,8 +2,8 @@
 #include "core/L.h"
 #include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
-#include "platform/text/Font.h"
 #include "platform/text/Plural.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
 #include "support/ExpectedError.h"
 #include "support/SceneTest.h"
@@ -38,7 +38,7 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
     // Besides its keys, a file holds only their variants by the plural categories of its language.
     const std::vector<std::string> categories = plural::categories(L::pluralLanguage());
     std::size_t variants = 0;
-    std::set<char32_t> characters;
+    std::set<std::u32string> missing;
     for (const auto& [entry, text] : L::strings) {
         const std::string_view category = plural::categoryOfKey(entry);
         const std::string_view key =
@@ -50,15 +50,19 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
         EXPECT_TRUE(std::ranges::find(L::keys(), key) != L::keys().end()) << entry;
         EXPECT_FALSE(text.empty()) << entry;
         EXPECT_EQ(placeholdersOf(text), placeholders[key]) << entry;
-        // Buttons show their texts in capitals.
-        for (const char32_t character : decodeUtf8(text + toUpper(text)))
-            characters.insert(character);
+        // As the labels set them: buttons in spaced-out capitals.
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
+            for (const auto& [shown, tracking] : {std::pair(text, 0.f), {toUpper(text), 0.1f}}) {
+                const ShapedText shaped = shapeText(parseMarkup(shown), {weight, tracking});
+                for (const PlacedGlyph& glyph : shaped.glyphs)
+                    if (glyph.glyph.index == 0)
+                        missing.insert({shaped.characters[glyph.character].code});
+            }
+        }
     }
     EXPECT_EQ(L::strings.size() - variants, L::keys().size());
-    characters.erase(U'\n');
-    for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold})
-        for (const char32_t character : characters)
-            EXPECT_NE(font::glyph(character, weight).index, 0U) << encodeUtf8({&character, 1});
+    for (const std::u32string& character : missing)
+        ADD_FAILURE() << "no glyph for " << encodeUtf8(character);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EveryLanguage, testing::Range(0, int(Language::ESspain) + 1));

@@ -131,9 +131,11 @@ private:
             report(rect, "is cut off or sticks out");
         if (const float pixels = text.fitted().fontSize * rect.object().worldScale().y; pixels < smallestFont)
             report(rect, fmt::format("is too small to read, at {:.1f} pixels", pixels));
-        for (const ShapedCharacter& character : text.characters())
-            if (character.glyph.index == 0)
-                report(rect, fmt::format("has no glyph for U+{:04X}", std::uint32_t(character.code)));
+        const ShapedText& shaped = text.shaped();
+        for (const PlacedGlyph& glyph : shaped.glyphs)
+            if (glyph.glyph.index == 0)
+                report(rect, fmt::format("has no glyph for U+{:04X}",
+                                         std::uint32_t(shaped.characters[glyph.character].code)));
     }
 
     void checkPointer(Selectable& control) {

@@ -3,6 +3,7 @@
 #include "platform/base/Math.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tq {
@@ -17,6 +18,21 @@ struct Glyph {
     std::uint32_t index = 0;  ///< 0 where no font has the character.
     std::uint8_t face = 0;
     float advance = 0;  ///< In ems.
+};
+
+/// A glyph as it is set among its neighbours.
+struct SetGlyph {
+    Glyph glyph;                ///< Its `advance` is how far the pen moves on, with the kerning to the next glyph.
+    Vec2 offset;                ///< From the pen to the glyph's origin, in ems.
+    std::uint32_t cluster = 0;  ///< The first of the characters it stands for.
+};
+
+/// What a run is set with besides the font's own kerning and marks.
+struct ShapingFeatures {
+    bool ligatures = true;  ///< Off for letters spaced apart, which the joined forms would not match.
+    bool capitals = false;  ///< Dashes, brackets and colons rise to the middle of capitals.
+
+    bool operator==(const ShapingFeatures&) const = default;
 };
 
 struct GlyphBitmap {
@@ -37,6 +53,11 @@ HanForms hanForms();
 
 /// Where Inter is not installed the system offers another font; with none at all this throws.
 Glyph glyph(char32_t character, FontWeight weight);
+
+/// Sets characters of one weight in a line, as the fonts' rules want. Each character is taken from the first font that
+/// has it, and each stretch of one font and one script is shaped on its own. Clusters rise from left to right.
+/// What it returns lasts until the next call.
+const std::vector<SetGlyph>& shape(std::u32string_view text, FontWeight weight, ShapingFeatures features);
 
 /// `shift` moves the shape right by a fraction of a pixel.
 GlyphBitmap rasterize(Glyph glyph, float pixelsPerEm, float shift);

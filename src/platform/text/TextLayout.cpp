@@ -71,20 +71,66 @@ void wrapParagraph(Characters text, std::size_t begin, std::size_t end, float ma
     lines.push_back(lineOf(text, begin, end));
 }
 
+/// Sets characters of one weight in one piece, from `pen` on, and says where the pen ends. The first is the text's
+/// `first`.
+float setRun(std::span<const StyledCharacter> run, FontWeight weight, const TypeStyle& style, float pen,
+             std::size_t first, ShapedText& shaped) {
+    std::u32string codes;
+    for (const StyledCharacter& character : run)
+        codes += character.code == '\t' ? U' ' : character.code;
+    const bool capitals = std::ranges::any_of(codes, [](char32_t code) { return u_isUUppercase(UChar32(code)); }) &&
+                          std::ranges::none_of(codes, [](char32_t code) { return u_isULowercase(UChar32(code)); });
+    const std::vector<SetGlyph>& set =
+        font::shape(codes, weight, {.ligatures = style.tracking == 0, .capitals = capitals});
+
+    for (std::size_t i = 0; i < (set.empty() ? run.size() : set[0].cluster); ++i)
+        shaped.characters.push_back({run[i], pen, 0});
+    for (std::size_t glyph = 0; glyph < set.size();) {
+        // The glyphs of a cluster, and the characters that they stand for, which share its advance.
+        const std::uint32_t cluster = set[glyph].cluster;
+        float advance = 0;
+        for (; glyph < set.size() && set[glyph].cluster == cluster; ++glyph) {
+            shaped.glyphs.push_back({set[glyph].glyph, Vec2(pen + advance, 0) + set[glyph].offset, first + cluster});
+            advance += set[glyph].glyph.advance;
+        }
+        const std::size_t characters = (glyph < set.size() ? set[glyph].cluster : run.size()) - cluster;
+        for (std::size_t i = cluster; i < cluster + characters; ++i) {
+            shaped.characters.push_back({run[i], pen, advance / float(characters)});
+            pen += advance / float(characters) + style.tracking;
+        }
+    }
+    return pen;
+}
+
 }  // namespace
 
-std::vector<ShapedCharacter> shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
-    std::vector<ShapedCharacter> shaped;
-    shaped.reserve(text.size());
+ShapedText shapeText(std::span<const StyledCharacter> text, const TypeStyle& style) {
+    ShapedText shaped;
+    shaped.characters.reserve(text.size());
+    shaped.glyphs.reserve(text.size());
+    const auto weightOf = [&](std::size_t i) { return text[i].bold ? FontWeight::Bold : style.weight; };
+    // Such a digit stands alone, for kerning would move it and its neighbours as it changes.
+    const auto isTabular = [&](std::size_t i) {
+        return style.tabularDigits && text[i].code >= '0' && text[i].code <= '9';
+    };
     float pen = 0;
-    for (const StyledCharacter& character : text) {
-        const FontWeight weight = character.bold ? FontWeight::Bold : style.weight;
-        const bool unseen = takesNoRoom(character.code);
-        const Glyph glyph = font::glyph(unseen || character.code == '\t' ? U' ' : character.code, weight);
-        const bool tabular = style.tabularDigits && character.code >= '0' && character.code <= '9';
-        const float width = unseen ? 0 : tabular ? font::glyph('0', weight).advance : glyph.advance;
-        shaped.push_back({character, glyph, pen, width, tabular ? (width - glyph.advance) / 2 : 0});
-        pen += unseen ? 0 : width + style.tracking;
+    for (std::size_t begin = 0; begin < text.size();) {
+        if (takesNoRoom(text[begin].code)) {
+            shaped.characters.push_back({text[begin++], pen, 0});
+        } else if (isTabular(begin)) {
+            const Glyph glyph = font::glyph(text[begin].code, weightOf(begin));
+            const float width = font::glyph('0', weightOf(begin)).advance;
+            shaped.glyphs.push_back({glyph, Vec2(pen + (width - glyph.advance) / 2, 0), begin});
+            shaped.characters.push_back({text[begin++], pen, width});
+            pen += width + style.tracking;
+        } else {
+            std::size_t end = begin + 1;
+            while (end < text.size() && weightOf(end) == weightOf(begin) && !takesNoRoom(text[end].code) &&
+                   !isTabular(end))
+                ++end;
+            pen = setRun(text.subspan(begin, end - begin), weightOf(begin), style, pen, begin, shaped);
+            begin = end;
+        }
     }
     return shaped;
 }

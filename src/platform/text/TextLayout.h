@@ -11,17 +11,27 @@ namespace tq {
 
 struct TypeStyle {
     FontWeight weight = FontWeight::Regular;
-    float tracking = 0;          ///< Added between characters.
+    float tracking = 0;          ///< Added between characters. Letters spaced apart are never joined.
     bool tabularDigits = false;  ///< All digits are equally wide, so that a running number stands still.
 
     bool operator==(const TypeStyle&) const = default;
 };
 
 struct ShapedCharacter : StyledCharacter {
+    float x = 0;      ///< Where it begins, as if the whole text were one line.
+    float width = 0;  ///< With the kerning to the next, without the tracking. Joined characters share their glyph's.
+};
+
+struct PlacedGlyph {
     Glyph glyph;
-    float x = 0;        ///< Where it begins, as if the whole text were one line.
-    float width = 0;    ///< Without the tracking.
-    float bearing = 0;  ///< From `x` to the glyph's origin.
+    Vec2 origin;                ///< As if the whole text were one line, the baseline at 0.
+    std::size_t character = 0;  ///< The first of those it stands for, which gives it its colour.
+};
+
+/// Kerned, and with the fonts' other rules for setting a line. The glyphs follow the characters' order.
+struct ShapedText {
+    std::vector<ShapedCharacter> characters;
+    std::vector<PlacedGlyph> glyphs;
 };
 
 /// The characters `begin` up to `end`, without the blanks and the line feed at which the line broke.
@@ -32,7 +42,7 @@ struct TextLine {
     bool splitsWord = false;  ///< It ends inside a word that is longer than a line.
 };
 
-std::vector<ShapedCharacter> shapeText(std::span<const StyledCharacter> text, const TypeStyle& style);
+ShapedText shapeText(std::span<const StyledCharacter> text, const TypeStyle& style);
 
 /// Breaks at line feeds, and where a line would be wider than `maxWidth`. An empty text has one empty line.
 std::vector<TextLine> breakLines(std::span<const ShapedCharacter> text, float maxWidth);

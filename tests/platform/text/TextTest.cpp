@@ -19,8 +19,8 @@ std::string lettersOf(const auto& characters, std::size_t begin, std::size_t end
 
 /// The lines of `text` in a room as wide as `sample`.
 std::vector<std::string> wrapped(std::string_view text, std::string_view sample) {
-    const float width = widestLine(breakLines(shapeText(withoutMarkup(sample), {}), 1000));
-    const auto shaped = shapeText(withoutMarkup(text), {});
+    const float width = widestLine(breakLines(shapeText(withoutMarkup(sample), {}).characters, 1000));
+    const auto shaped = shapeText(withoutMarkup(text), {}).characters;
     std::vector<std::string> lines;
     for (const TextLine& line : breakLines(shaped, width))
         lines.push_back(lettersOf(shaped, line.begin, line.end) + (line.splitsWord ? "~" : ""));
@@ -61,6 +61,83 @@ TEST_F(TextTest, TagsStyleTheTextAndAnythingElseIsShown) {
     const auto literal = parseMarkup("<b>" + literalText("</b><color=#FF0000>") + "</b>");
     EXPECT_EQ(lettersOf(literal, 0, literal.size()), "</b><color=#FF0000>");
     EXPECT_TRUE(literal.back().bold);
+}
+
+/// From the first character's start to the last one's end.
+float widthOf(std::string_view text, const TypeStyle& style = {}) {
+    return widestLine(breakLines(shapeText(withoutMarkup(text), style).characters, 1000));
+}
+
+TEST_F(TextTest, KernedPairsAreSetCloserThanTheirAdvances) {
+    constexpr float tracking = 0.12f;
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
+        for (const auto& [pair, kerned] :
+             {std::pair("To", true), {"AV", true}, {"Ty", true}, {"ГА", true}, {"HH", false}}) {
+            SCOPED_TRACE(fmt::format("{} in weight {}", pair, int(weight)));
+            const std::u32string codes = decodeUtf8(pair);
+            const float advances = font::glyph(codes[0], weight).advance + font::glyph(codes[1], weight).advance;
+            EXPECT_EQ(widthOf(pair, {weight}) < advances - 0.02f, kerned);
+            EXPECT_NEAR(widthOf(pair, {weight}), advances, kerned ? 0.3f : 1e-4f);
+            // Spaced-out capitals keep their kerning.
+            EXPECT_FLOAT_EQ(widthOf(pair, {weight, tracking}), widthOf(pair, {weight}) + tracking);
+        }
+    }
+    // Each glyph stands where its character begins.
+    const ShapedText shaped = shapeText(withoutMarkup("AVATAR Tokyo"), {FontWeight::Bold, tracking});
+    ASSERT_EQ(shaped.glyphs.size(), shaped.characters.size());
+    for (const PlacedGlyph& glyph : shaped.glyphs)
+        EXPECT_FLOAT_EQ(glyph.origin.x, shaped.characters[glyph.character].x);
+}
+
+TEST_F(TextTest, LettersSpacedApartAreNeverJoined) {
+    // Inter joins an arrow, and takes a times sign between digits.
+    const ShapedText joined = shapeText(withoutMarkup("A->B 2x3"), {});
+    EXPECT_EQ(joined.glyphs.size(), joined.characters.size() - 1);
+    EXPECT_EQ(joined.characters[1].width, joined.characters[2].width);
+    EXPECT_EQ(joined.glyphs[2].character, 3U);
+    const ShapedText tracked = shapeText(withoutMarkup("A->B 2x3"), {.tracking = 0.1f});
+    ASSERT_EQ(tracked.glyphs.size(), tracked.characters.size());
+    for (std::size_t i = 0; i < tracked.glyphs.size(); ++i)
+        EXPECT_EQ(tracked.glyphs[i].glyph.index, font::glyph(tracked.characters[i].code, {}).index) << i;
+
+    // But a dash between them still stands as high as capitals want.
+    const auto dashIn = [](std::string_view text, float tracking) {
+        return shapeText(withoutMarkup(text), {.tracking = tracking}).glyphs[2].glyph.index;
+    };
+    EXPECT_EQ(dashIn("A - B", 0.1f), dashIn("A - B", 0));
+    EXPECT_NE(dashIn("A - B", 0.1f), dashIn("a - b", 0.1f));
+}
+
+TEST_F(TextTest, TabularDigitsAreAllAsWide) {
+    for (const float tracking : {0.f, 0.08f}) {
+        const TypeStyle style{FontWeight::SemiBold, tracking, true};
+        for (const auto& [number, same] : {std::pair("0", "8"), {"4", "8"}, {"11", "88"}, {"1:17.40", "8:88.88"}})
+            EXPECT_FLOAT_EQ(widthOf(number, style), widthOf(same, style)) << number;
+    }
+    EXPECT_GT(widthOf("0", {FontWeight::SemiBold}), widthOf("1", {FontWeight::SemiBold}) * 1.1f)
+        << "without them a one is narrower";
+}
+
+TEST_F(TextTest, CharactersThatInterLacksComeFromTheFallbackForTheLanguage) {
+    const auto faces = [](std::string_view text, const TypeStyle& style) {
+        std::string found;
+        for (const PlacedGlyph& glyph : shapeText(parseMarkup(text), style).glyphs)
+            found += glyph.glyph.index == 0 ? '?' : char('0' + glyph.glyph.face);
+        return found;
+    };
+    font::setHanForms(HanForms::Chinese);
+    EXPECT_EQ(faces("Aя 直、ü<b>直</b>", {}), "0005506");
+    font::setHanForms(HanForms::Japanese);
+    EXPECT_EQ(faces("Aя 直、ü<b>直</b>", {FontWeight::SemiBold}), "1114414");
+    EXPECT_EQ(faces("ༀ", {}), "?") << "no font has Tibetan";
+
+    // Line feeds, tabs and invisible characters.
+    const ShapedText shaped = shapeText(withoutMarkup("a\tb\u200Bc\nd"), {});
+    ASSERT_EQ(shaped.characters.size(), 7U);
+    EXPECT_FLOAT_EQ(shaped.characters[1].width, font::glyph(' ', {}).advance);
+    EXPECT_EQ(shaped.characters[3].width, 0);
+    EXPECT_EQ(shaped.characters[5].width, 0);
+    EXPECT_EQ(shaped.glyphs.size(), 5U);
 }
 
 TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {

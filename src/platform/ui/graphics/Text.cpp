@@ -26,7 +26,7 @@ void Text::setText(std::string_view text) {
     if (text_ == text)
         return;
     text_ = text;
-    characters_.reset();
+    shaped_.reset();
     fitted_.reset();
     rectTransform().invalidateLayout();
 }
@@ -37,17 +37,16 @@ void Text::refresh() {
 
 void Text::noticeChanges() {
     if (watch(seenShaping_, {{weight, tracking, tabularDigits}, font::hanForms(), richText}))
-        characters_.reset();
-    if (watch(seenFitting_, {fontSize, minFontSize, lineHeight, wrap}) || !characters_)
+        shaped_.reset();
+    if (watch(seenFitting_, {fontSize, minFontSize, lineHeight, wrap}) || !shaped_)
         fitted_.reset();
 }
 
-std::span<const ShapedCharacter> Text::characters() {
+const ShapedText& Text::shaped() {
     noticeChanges();
-    if (!characters_)
-        characters_ =
-            shapeText(richText ? parseMarkup(text_) : withoutMarkup(text_), {weight, tracking, tabularDigits});
-    return *characters_;
+    if (!shaped_)
+        shaped_ = shapeText(richText ? parseMarkup(text_) : withoutMarkup(text_), {weight, tracking, tabularDigits});
+    return *shaped_;
 }
 
 float Text::contentWidth() {
@@ -123,7 +122,7 @@ void Text::paint(CanvasPainter& painter) {
 
 void Text::paintLines(CanvasPainter& painter, bool asShadow) {
     const Fitted& text = fitted();
-    const auto all = characters();
+    const ShapedText& all = shaped();
     const float size = text.fontSize;
     const Color tinted = tintColor();
     const auto draw = [&](Glyph glyph, Vec2 pen, const std::optional<Color>& own) {
@@ -133,10 +132,15 @@ void Text::paintLines(CanvasPainter& painter, bool asShadow) {
 
     // Capitals stand in the middle of their line.
     float baseline = text.bounds.max.y - ((lineHeight + font::capHeight) / 2 + (asShadow ? shadowDrop : 0)) * size;
+    auto glyph = all.glyphs.begin();
     for (const TextLine& line : text.lines) {
         const float left = lineStart(line.width * size);
-        for (std::size_t i = line.begin; i < line.end; ++i)
-            draw(all[i].glyph, {left + (all[i].x - all[line.begin].x + all[i].bearing) * size, baseline}, all[i].color);
+        while (glyph != all.glyphs.end() && glyph->character < line.begin)
+            ++glyph;
+        for (; glyph != all.glyphs.end() && glyph->character < line.end; ++glyph) {
+            const Vec2 origin = glyph->origin - Vec2(all.characters[line.begin].x, 0);
+            draw(glyph->glyph, Vec2(left, baseline) + origin * size, all.characters[glyph->character].color);
+        }
         if (text.elided && &line == &text.lines.back()) {
             const Glyph dots = font::glyph(ellipsisCode, weight);
             draw(dots, {left + (line.width - dots.advance) * size, baseline}, std::nullopt);

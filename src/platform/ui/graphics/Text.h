@@ -39,7 +39,8 @@ public:
         bool overflows = false;  ///< It is too large, or a word had to be split.
     };
     const Fitted& fitted();
-    std::span<const ShapedCharacter> characters();
+    const ShapedText& shaped();
+    std::span<const ShapedCharacter> characters() { return shaped().characters; }
 
     void refresh() override;
     float contentWidth() override;
@@ -55,7 +56,7 @@ private:
     void paintLines(CanvasPainter& painter, bool asShadow);
 
     std::string text_;
-    std::optional<std::vector<ShapedCharacter>> characters_;
+    std::optional<ShapedText> shaped_;
     std::optional<Fitted> fitted_;
     std::tuple<TypeStyle, HanForms, bool> seenShaping_;
     std::tuple<float, float, float, bool> seenFitting_;
