@@ -37,6 +37,22 @@ TEST_F(DrawingTest, TintsAndMaterialCopiesShareOneBatchAndUnseenObjectsAreCulled
     EXPECT_EQ(renderSystem().statistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, CountsWhatAFrameDraws) {
+    spawn(R"(<object>
+      <object position="-4 0"><Shape box="2"/></object>
+      <object position="4 0"><Shape box="4 2" color="#FFFFFF/0.5"/></object>
+      <object position="40 0"><Shape box="2"/></object>
+    </object>)");
+    for (const auto& [samples, passes] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        display().antialiasing = samples;
+        renderSystem().captureFrame();
+        const DrawStatistics& drawn = renderSystem().statistics();
+        EXPECT_EQ(drawn.vertices, 8) << samples;
+        EXPECT_NEAR(drawn.pixels, 10 * 10 + 20 * 10, 1) << samples;
+        EXPECT_EQ(drawn.fullScreenPasses, passes) << samples;
+    }
+}
+
 TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {
     camera.orthographic = false;
     spawn(R"(<object>
