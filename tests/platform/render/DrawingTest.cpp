@@ -1,3 +1,4 @@
+#include "objects/sky/scenery/Landforms.h"
 #include "platform/base/Assets.h"
 #include "platform/render/ImagePass.h"
 #include "platform/render/MeshRenderer.h"
@@ -51,6 +52,30 @@ TEST_F(DrawingTest, CountsWhatAFrameDraws) {
         EXPECT_NEAR(drawn.pixels, 10 * 10 + 20 * 10, 1) << samples;
         EXPECT_EQ(drawn.fullScreenPasses, passes) << samples;
     }
+}
+
+TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
+    SceneObject& sky = spawn(R"(<object><Shape box="20" material="worlds/sky" sortingLayer="Sky"/></object>)");
+    auto& scenery = spawn(R"(<object position="0 -2"><Landforms material="worlds/scenery" sortingLayer="Backdrop">
+                               <row profile="0 1, 1 0" width="4" height="2" span="40" skirt="6"/>
+                             </Landforms></object>)")
+                        .get<Landforms>();
+    const auto drawn = [&] {
+        const Bitmap picture = renderSystem().captureFrame();
+        return std::pair(picture, renderSystem().statistics().pixels);
+    };
+    const auto [covering, pixelsCovering] = drawn();
+    scenery.ownMaterial().blend = Blend::Alpha;
+    const double pixelsBlended = drawn().second;
+    EXPECT_GT(pixelsBlended - pixelsCovering, 100 * 100 / 6);  // A band of the view
+
+    scenery.ownMaterial().blend = Blend::Opaque;
+    sky.setActive(false);
+    const Bitmap alone = drawn().first;
+    for (const int y : {11, 25, 39})  // Inside the skirt, which reaches from 10 to 40
+        for (const int x : {0, 50, 99})
+            EXPECT_EQ(covering.colorAt(x, y), alone.colorAt(x, y)) << x << ", " << y;
+    EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
 TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {
