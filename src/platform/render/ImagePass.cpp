@@ -22,6 +22,7 @@ void blit(const Texture& source, RenderTexture* destination, const Material* mat
     Material opaque = material ? *material : Material();
     opaque.blend = Blend::Opaque;
 
+    gl::device().countFullScreenPass();
     gl::device().bindTarget(destination);
     gl::Batcher& batcher = gl::batcher();
     batcher.begin(Mat4(1), pass);

@@ -47,6 +47,16 @@ void paintAll(std::span<const VisibleRenderer> order, const Camera& camera, bool
 
 }  // namespace
 
+DrawStatistics& DrawStatistics::operator+=(const DrawStatistics& more) {
+    renderers += more.renderers;
+    drawCalls += more.drawCalls;
+    triangles += more.triangles;
+    vertices += more.vertices;
+    fullScreenPasses += more.fullScreenPasses;
+    pixels += more.pixels;
+    return *this;
+}
+
 void RenderSystem::add(Renderer& renderer) {
     renderer.listIndex_ = renderers_.size();
     renderers_.push_back(&renderer);
@@ -91,9 +101,8 @@ void RenderSystem::drawFrame() {
             drawCamera(*camera);
     drawOverlays();
 
-    const DrawStatistics painted = gl::batcher().takeStatistics();
-    statistics_.drawCalls = painted.drawCalls;
-    statistics_.triangles = painted.triangles;
+    statistics_ += gl::batcher().takeStatistics();
+    statistics_.fullScreenPasses += gl::device().takeFullScreenPasses();
 }
 
 void RenderSystem::drawCamera(Camera& camera) {

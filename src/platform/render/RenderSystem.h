@@ -18,6 +18,11 @@ struct DrawStatistics {
     int renderers = 0;
     int drawCalls = 0;
     int triangles = 0;
+    int vertices = 0;          ///< Sent with the draw calls.
+    int fullScreenPasses = 0;  ///< Resolves and copies of a whole picture, and image passes.
+    double pixels = 0;         ///< Covered by what was drawn, before the depth test; a guess where a shader moves them.
+
+    DrawStatistics& operator+=(const DrawStatistics& more);
 };
 
 /// Draws the cameras and then the overlays into the window, in `Phase::Draw` of the frames that the display wants.

@@ -1,3 +1,4 @@
+#include "objects/sky/scenery/Landforms.h"
 #include "platform/base/Assets.h"
 #include "platform/render/ImagePass.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,6 +36,46 @@ TEST_F(DrawingTest, TintsAndMaterialCopiesShareOneBatchAndUnseenObjectsAreCulled
     EXPECT_THAT(colorAt(8, 0), IsColor(0.5, 1, 1));
     EXPECT_EQ(renderSystem().statistics().renderers, 3);
     EXPECT_EQ(renderSystem().statistics().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, CountsWhatAFrameDraws) {
+    spawn(R"(<object>
+      <object position="-4 0"><Shape box="2"/></object>
+      <object position="4 0"><Shape box="4 2" color="#FFFFFF/0.5"/></object>
+      <object position="40 0"><Shape box="2"/></object>
+    </object>)");
+    for (const auto& [samples, passes] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        display().antialiasing = samples;
+        renderSystem().captureFrame();
+        const DrawStatistics& drawn = renderSystem().statistics();
+        EXPECT_EQ(drawn.vertices, 8) << samples;
+        EXPECT_NEAR(drawn.pixels, 10 * 10 + 20 * 10, 1) << samples;
+        EXPECT_EQ(drawn.fullScreenPasses, passes) << samples;
+    }
+}
+
+TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
+    SceneObject& sky = spawn(R"(<object><Shape box="20" material="worlds/sky" sortingLayer="Sky"/></object>)");
+    auto& scenery = spawn(R"(<object position="0 -2"><Landforms material="worlds/scenery" sortingLayer="Backdrop">
+                               <row profile="0 1, 1 0" width="4" height="2" span="40" skirt="6"/>
+                             </Landforms></object>)")
+                        .get<Landforms>();
+    const auto drawn = [&] {
+        const Bitmap picture = renderSystem().captureFrame();
+        return std::pair(picture, renderSystem().statistics().pixels);
+    };
+    const auto [covering, pixelsCovering] = drawn();
+    scenery.ownMaterial().blend = Blend::Alpha;
+    const double pixelsBlended = drawn().second;
+    EXPECT_GT(pixelsBlended - pixelsCovering, 100 * 100 / 6);  // A band of the view
+
+    scenery.ownMaterial().blend = Blend::Opaque;
+    sky.setActive(false);
+    const Bitmap alone = drawn().first;
+    for (const int y : {11, 25, 39})  // Inside the skirt, which reaches from 10 to 40
+        for (const int x : {0, 50, 99})
+            EXPECT_EQ(covering.colorAt(x, y), alone.colorAt(x, y)) << x << ", " << y;
+    EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
 TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {

@@ -1,6 +1,7 @@
 #include "playtest/bench/Benchmark.h"
 
 #include "platform/base/Error.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/system/Files.h"
 
 #include <chrono>
@@ -24,6 +25,30 @@ void Bench::report(std::string_view figure, double value) {
 void Bench::detail(std::string_view figure, std::string_view part, double value) const {
     if (detailed)
         report(fmt::format("{}.{}", figure, part), value);
+}
+
+void DrawCounts::addFrame() {
+    const DrawStatistics& drawn = renderSystem().statistics();
+    const std::array<double, names.size()> counts{double(drawn.drawCalls), double(drawn.vertices),
+                                                  double(drawn.fullScreenPasses), drawn.pixels / 1e6};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        sums_[i] += counts[i];
+    ++frames_;
+}
+
+void DrawCounts::endPart(const Bench& bench, std::string_view part) {
+    for (std::size_t i = 0; i < names.size() && frames_ > 0; ++i) {
+        const double mean = sums_[i] / frames_;
+        bench.detail(fmt::format("{}_{}", prefix_, names[i]), part, mean);
+        worst_[i] = std::max(worst_[i], mean);
+    }
+    sums_ = {};
+    frames_ = 0;
+}
+
+void DrawCounts::reportWorst() const {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Bench::report(fmt::format("{}_{}", prefix_, names[i]), worst_[i]);
 }
 
 double millisecondsFor(const std::function<void()>& action) {

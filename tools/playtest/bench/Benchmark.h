@@ -33,6 +33,30 @@ public:
     const Measure measure;
 };
 
+/// What the frames drew, on average over each part of a measurement (a level, a world) and for the worst part:
+/// "PREFIX_draw_calls", "PREFIX_vertices", "PREFIX_full_screen_passes" and "PREFIX_megapixels" (pixels covered).
+class DrawCounts {
+public:
+    explicit DrawCounts(std::string_view prefix) : prefix_(prefix) {}
+
+    /// After a frame that was drawn.
+    void addFrame();
+
+    /// Prints the part's figures if details were asked for, and begins the next part.
+    void endPart(const Bench& bench, std::string_view part);
+
+    void reportWorst() const;
+
+private:
+    static constexpr std::array<std::string_view, 4> names{"draw_calls", "vertices", "full_screen_passes",
+                                                           "megapixels"};
+
+    std::string prefix_;
+    std::array<double, names.size()> sums_{};
+    std::array<double, names.size()> worst_{};
+    int frames_ = 0;
+};
+
 double millisecondsFor(const std::function<void()>& action);
 
 /// The milliseconds of each frame that the driver runs during `action`.

@@ -22,12 +22,15 @@ void measureLevels(const Bench& bench, std::string_view figure,
 }
 
 /// The times of the frames in one second out of `oneSecondIn`, which are drawn; for 0, of all frames, undrawn.
-std::vector<double> timeFlight(Driver& driver, const Route& route, const std::string& key, int oneSecondIn) {
+std::vector<double> timeFlight(Driver& driver, const Route& route, const std::string& key, int oneSecondIn,
+                               DrawCounts& drawn) {
     std::vector<double> times;
     bool counts = true;
     driver.afterFrame = [&](double milliseconds) {
         if (counts)
             times.push_back(milliseconds);
+        if (counts && oneSecondIn > 0)
+            drawn.addFrame();
     };
     const FlightResult result = fly(driver, route, [&](const Pilot&, float levelTime) {
         counts = oneSecondIn <= 0 || static_cast<int>(levelTime) % oneSecondIn == 0;
@@ -54,12 +57,17 @@ void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
     driver.setDrawing(drawing);
     if (drawing)
         warmUpShaders();
+    DrawCounts counts("frame");
     measureLevels(bench, figure, [&](const std::string& key) {
         const Route route = Trial{key}.route();
         loadLevelOf(driver, route, key);
         waitForControls(driver);
-        return percentile(timeFlight(driver, route, key, drawing ? bench.oneSecondIn : 0), 0.99);
+        const double frame = percentile(timeFlight(driver, route, key, drawing ? bench.oneSecondIn : 0, counts), 0.99);
+        counts.endPart(bench, key);
+        return frame;
     });
+    if (drawing)
+        counts.reportWorst();
 }
 
 void restartLevel(Driver& driver) {
@@ -73,10 +81,12 @@ void loadEditorLevel(Driver& driver) {
     driver.runFrames(2);
 }
 
-const Benchmark frames("frame_p99_ms peak_rss_mb", [](const Bench& bench) {
-    measureFlights(bench, "frame_p99_ms", true);
-    Bench::report("peak_rss_mb", peakResidentMegabytes());
-});
+const Benchmark frames("frame_p99_ms frame_draw_calls frame_vertices frame_full_screen_passes frame_megapixels "
+                       "peak_rss_mb",
+                       [](const Bench& bench) {
+                           measureFlights(bench, "frame_p99_ms", true);
+                           Bench::report("peak_rss_mb", peakResidentMegabytes());
+                       });
 
 const Benchmark simulation("sim_p99_ms", [](const Bench& bench) { measureFlights(bench, "sim_p99_ms", false); });
 

@@ -1,5 +1,6 @@
 #include "objects/sky/scenery/Landforms.h"
 
+#include "platform/geometry/Polygon.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Fields.h"
 
@@ -108,12 +109,10 @@ private:
     }
 
     void addSkirt() {
-        const float half = (row_.span + row_.width.max) / 2;
-        const auto corner = [&](float x, float y) {
-            return addVertex({x, y}, row_.colors.evaluate(0), 0, softened(levelGround));
-        };
-        const std::array corners{corner(-half, -row_.skirt), corner(-half, 0), corner(half, 0),
-                                 corner(half, -row_.skirt)};
+        std::array<std::uint32_t, 4> corners{};
+        std::ranges::transform(row_.skirtOutline(), corners.begin(), [&](Vec2 corner) {
+            return addVertex(corner, row_.colors.evaluate(0), 0, softened(levelGround));
+        });
         mesh_.addQuad(corners[0], corners[1], corners[2], corners[3]);
     }
 
@@ -136,6 +135,13 @@ Mesh LandformRow::build() const {
     return RowBuilder(*this).build();
 }
 
+std::vector<Vec2> LandformRow::skirtOutline() const {
+    if (skirt <= 0)
+        return {};
+    const float half = (span + width.max) / 2;
+    return {{-half, -skirt}, {-half, 0}, {half, 0}, {half, -skirt}};
+}
+
 void LandformRow::fields(Fields& f) {
     FIELDS(f, profile, count, span, width, height, rise, sides, roughness, softness, seed, colors, mottle, haze, skirt);
     if (profile.size() < 2 || count < 1 || height.max <= 0 || sides.min < 1)
@@ -153,6 +159,19 @@ void Landforms::fields(Fields& f) {
     for (const LandformRow& next : row)
         all.append(next.build());
     setMesh(std::move(all));
+
+    // Skirts overlap, and a cover takes outlines that do not.
+    const auto widest = std::ranges::max_element(
+        row, {}, [](const LandformRow& next) { return std::abs(signedArea(next.skirtOutline())); });
+    skirt_.clear();
+    if (widest != row.end() && widest->skirt > 0)
+        skirt_.push_back(widest->skirtOutline());
+}
+
+std::span<const std::vector<Vec2>> Landforms::opaqueRings() const {
+    // Painted unblended by a shader that leaves its vertices where they are, it hides what lies behind it.
+    const bool opaque = material && material->blend == Blend::Opaque && material->shader == "scenery";
+    return opaque && !forParticles ? skirt_ : std::span<const std::vector<Vec2>>();
 }
 
 void Landforms::awake() {

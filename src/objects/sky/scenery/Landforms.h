@@ -3,6 +3,7 @@
 #include "platform/animation/Gradient.h"
 #include "platform/particles/ParticleSettings.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 
 namespace tq {
 
@@ -28,18 +29,24 @@ struct LandformRow {
 
     Mesh build() const;
     void fields(Fields& f);
+
+    /// The level ground beneath it, which it paints whole; empty without a skirt.
+    std::vector<Vec2> skirtOutline() const;
 };
 
 /// Shows the rows that are its child elements <row>, the first at the back. With `forParticles`, it hands them to the
-/// particle system on its object instead.
-class Landforms : public MeshRenderer {
+/// particle system on its object instead. Under an opaque material, what lies behind its widest skirt is not drawn.
+class Landforms : public MeshRenderer, public Occluder {
 public:
     bool forParticles = false;
 
     void fields(Fields& f) override;
+    std::span<const std::vector<Vec2>> opaqueRings() const override;
 
 private:
     void awake() override;
+
+    std::vector<std::vector<Vec2>> skirt_;  ///< None, or one outline.
 };
 
 }  // namespace tq

@@ -249,11 +249,11 @@ void Batcher::drawRuns(std::span<const Sieve::Run> runs) {
     }
 }
 
-void Batcher::drawOpenParts(std::span<const Sieve::Run> runs) {
+double Batcher::drawOpenParts(std::span<const Sieve::Run> runs, double pixels) {
     const Rect area = state_.program->movesVertices() ? Rect{Vec2(0), Vec2(1)} : sieve_.area();
     if (area.size().x * area.size().y < wideShare) {
         drawRuns(runs);
-        return;
+        return pixels;
     }
 
     // Mesa's scissor cuts through the samples of a pixel, so parts must overlap. What blends can then have only one.
@@ -263,26 +263,31 @@ void Batcher::drawOpenParts(std::span<const Sieve::Run> runs) {
         parts.front() = {glm::min(parts.front().min, parts.back().min), glm::max(parts.front().max, parts.back().max)};
 
     const Vec2 size = device_.targetSize();
+    double open = 0;
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& part : parts) {
         scissor(glm::floor(part.min * size) - 1.f, glm::ceil(part.max * size) + 1.f);
         drawRuns(runs);
+        open += double(part.size().x * size.x) * double(part.size().y * size.y);
     }
     glDisable(GL_SCISSOR_TEST);
+    return std::min(pixels, open);
 }
 
 void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                   std::span<const Sieve::Run> runs) {
+                   std::span<const Sieve::Run> runs, double pixels) {
     send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
     send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
 
     const int triangles = static_cast<int>(indices.size() / 3);
     if (cover_ && triangles <= fewTriangles)
-        drawOpenParts(runs);
+        pixels = drawOpenParts(runs, pixels);
     else
         drawRuns(runs);
 
     statistics_.triangles += triangles;
+    statistics_.vertices += static_cast<int>(vertices.size());
+    statistics_.pixels += pixels;
     trianglesNotStarted_ += triangles;
     if (trianglesNotStarted_ >= trianglesToStart) {
         glFlush();
@@ -294,13 +299,15 @@ void Batcher::flush(const Mat4& model) {
     setRank(rank_);
     if (!indices_.empty() && state_.program->movesVertices()) {
         applyState(model);
-        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}});
+        // Where its shader puts them is not known here: such as the sky, they fill the view.
+        const Vec2 view = device_.targetSize();
+        draw(vertices_, indices_, std::array{Sieve::Run{.count = indices_.size()}}, double(view.x) * double(view.y));
     } else if (!indices_.empty()) {
         sieve_.setView(viewProjection_ * model, device_.targetSize(), cover_ ? &*cover_ : nullptr);
         sieve_.sift(vertices_, indices_, ranks_, state_.blend == Blend::Alpha && state_.program->keepsAlpha());
         if (!sieve_.indices().empty()) {
             applyState(model);
-            draw(sieve_.vertices(), sieve_.indices(), sieve_.runs());
+            draw(sieve_.vertices(), sieve_.indices(), sieve_.runs(), sieve_.pixels());
         }
     }
     vertices_.clear();

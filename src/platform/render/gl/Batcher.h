@@ -55,9 +55,11 @@ private:
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
     void applyState(const Mat4& model);
     void useProgramFor(Blend blend);
+    /// `pixels` are those that the triangles cover.
     void draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-              std::span<const Sieve::Run> runs);
-    void drawOpenParts(std::span<const Sieve::Run> runs);
+              std::span<const Sieve::Run> runs, double pixels);
+    /// Returns how many of the `pixels` it may have drawn.
+    double drawOpenParts(std::span<const Sieve::Run> runs, double pixels);
     void drawRuns(std::span<const Sieve::Run> runs);
     void flush(const Mat4& model = Mat4(1));
 

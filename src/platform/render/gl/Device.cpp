@@ -177,19 +177,23 @@ void Device::bindSceneBuffer(IVec2 size, int samples) {
     // A software renderer takes a frame's time to compile a shader for this. Better in the first menu than while the
     // player waits for it, or at the first pause.
     constexpr int idleFrame = 10;
-    if (scenesBound_ < idleFrame && ++scenesBound_ == idleFrame)
-        resolveScene(RenderTexture(IVec2(1)));
+    if (scenesBound_ < idleFrame && ++scenesBound_ == idleFrame) {
+        const RenderTexture probe(IVec2(1));
+        sceneBuffer_->resolveInto(framebufferOf(probe));
+    }
     sceneBuffer_->bind();
     targetSize_ = size;
     targetKind_ = samples;
 }
 
 void Device::resolveScene(const RenderTexture& target) {
+    countFullScreenPass();
     sceneBuffer_.value().resolveInto(framebufferOf(target));
 }
 
 bool Device::resolveSceneIntoWindow() {
     if (windowTakesResolve_) {
+        countFullScreenPass();
         sceneBuffer_.value().resolveInto(0);
         windowTakesResolve_ = glGetError() == GL_NO_ERROR;
     }
@@ -197,6 +201,7 @@ bool Device::resolveSceneIntoWindow() {
 }
 
 void Device::copy(const RenderTexture& source, const RenderTexture* target) {
+    countFullScreenPass();
     const GLuint from = framebufferOf(source);
     bindTarget(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);

@@ -77,6 +77,10 @@ public:
     IVec2 targetSize() const { return targetSize_; }
     /// The scene buffer's samples; 0 for a texture and -1 for the window.
     int targetKind() const { return targetKind_; }
+
+    /// Counts each resolve and copy of a whole picture; the number since the last call.
+    int takeFullScreenPasses() { return std::exchange(fullScreenPasses_, 0); }
+    void countFullScreenPass() { ++fullScreenPasses_; }
     void clear(Color color, bool depthToo);
 
     Bitmap readPixels(const RenderTexture* target);
@@ -93,6 +97,7 @@ private:
     std::optional<SceneBuffer> sceneBuffer_;
     IVec2 targetSize_;
     int targetKind_ = -1;
+    int fullScreenPasses_ = 0;
     bool programForEachWay_ = false;
     int scenesBound_ = 0;
     bool windowTakesResolve_ = true;

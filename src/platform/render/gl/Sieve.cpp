@@ -65,6 +65,7 @@ void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+    pixels_ = 0;
 
     std::size_t opaqueFrom = 0;
     float opaquePixels = 0;
@@ -86,6 +87,7 @@ void Sieve::sift(std::span<const Vertex> vertices, std::span<const std::uint32_t
             endOpaqueStretch(opaqueFrom, std::exchange(opaquePixels, 0));
             opaqueFrom = indices_.size() + 3;
         }
+        pixels_ += std::abs(cross((b.place - a.place) * size_, (c.place - a.place) * size_)) / 2;
         for (const std::uint32_t index : triangle)
             keep(vertices[index], corners_[index]);
     }

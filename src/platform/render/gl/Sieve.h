@@ -31,6 +31,9 @@ public:
     /// The part of the view that holds them, in shares of the view.
     Rect area() const;
 
+    /// How many pixels the triangles kept cover, overlaps counted as often as they are drawn.
+    double pixels() const { return pixels_; }
+
 private:
     struct Corner {
         Vec2 place;             ///< In shares of the view, and held within it.
@@ -50,6 +53,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    double pixels_ = 0;
 };
 
 }  // namespace tq::gl
