@@ -1,0 +1,78 @@
+// The settings file as the game reads it at its start, beside a backup or alone, and the record put to use.
+
+#include "fuzz/FuzzGame.h"
+#include "fuzz/Mutator.h"
+
+#include "core/GameController.h"
+#include "levelfiles/util/XMLParser.h"
+#include "platform/system/Files.h"
+
+#include <pugixml.hpp>
+
+namespace tq::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A record of this version with some progress, for the backup.
+const std::string& olderRecord() {
+    static const std::string text = [] {
+        Global record("fr");
+        record.bestTimesLevels = {{"01-01", 12.5f}, {"01-02", 20}};
+        record.failedCountLevels = {{"01-03", 4}};
+        return Global::ParseGlobalToString(record).value();
+    }();
+    return text;
+}
+
+/// Whether a file of the game's folder holds these bytes.
+bool kept(std::string_view bytes) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::gameFolder()))
+        if (entry.is_regular_file() && entry.file_size() == bytes.size() && files::read(entry.path()) == bytes)
+            return true;
+    return false;
+}
+
+/// A record that a later version of the game wrote, which this one refuses.
+bool isNewer(std::string_view bytes) {
+    pugi::xml_document document;
+    const std::string text = Global::EncDec(bytes, Global::shift, false);
+    return document.load_buffer(text.data(), text.size()) &&
+           document.child("Global").child("version").text().as_int() > Global::version;
+}
+
+void loadSettings(const Input& input) {
+    const fs::path main = XMLParser::getPath(Global::globalFileName);
+    const fs::path backup = XMLParser::getPath(Global::globalBackupFileName);
+    files::write(main, input.bytes, files::WaitForDisk::No);
+    if (input.pick(2))
+        files::write(backup, olderRecord(), files::WaitForDisk::No);
+    else
+        fs::remove(backup);
+
+    // As at the start: the record is put to use only once it has been read.
+    GameController& controller = game();
+    controller.globalLoaded = false;
+    std::optional<Global> record = Global::Load(true);
+    if (record) {
+        controller.global = std::move(*record);
+        controller.globalLoaded = true;
+        controller.doWhenSettingsFinallyLoaded();
+        driver().runFrames(2);
+        check(Global::Save(controller.global, true, false), "an accepted record cannot be saved");
+        const auto saved = Global::ParseGlobalToString(controller.global);
+        const std::optional<Global> again = Global::Load(true);
+        check(again && Global::ParseGlobalToString(*again) == saved, "a saved record reads back changed");
+    } else {
+        check(!Global::Save(controller.global, true, false), "a record was saved over files that were refused");
+        controller.globalLoaded = true;
+    }
+    check(!isNewer(input.bytes) || kept(input.bytes), "a newer settings file is overwritten");
+    fs::remove(main);
+    fs::remove(backup);
+}
+
+}  // namespace
+}  // namespace tq::fuzz
+
+TQ_FUZZ_TARGET(tq::fuzz::loadSettings, tq::fuzz::mutateSettingsInput)
