@@ -66,10 +66,15 @@ std::optional<Global> Global::Load(bool /*saveAlsoToBackup*/) {
         logInfo("Failed to load settings, file doesn't exist. Created new global.");
         return Global(GameController::instance ? game().systemLanguage : "");
     }
-    for (const std::string_view filename : {globalFileName, globalBackupFileName})
-        if (const auto text = LoadFile(filename))
-            if (auto record = ParseSaveString(*text, false))
-                return record;
+    for (const std::string_view filename : {globalFileName, globalBackupFileName}) {
+        const auto text = LoadFile(filename);
+        if (!text)
+            continue;
+        if (auto record = ParseSaveString(*text, false))
+            return record;
+        if (isFromNewerVersion(*text))
+            break;
+    }
     return std::nullopt;
 }
 
@@ -86,7 +91,7 @@ bool Global::SaveParsedStrToFile(std::string_view parsedString, std::string_view
 
 std::optional<std::string> Global::LoadFile(std::string_view filename) {
     try {
-        return files::read(XMLParser::getPath(filename));
+        return files::readRegular(XMLParser::getPath(filename), largestFile);
     } catch (const std::exception& error) {
         logError("Error loading save file. e = {}", error.what());
         return std::nullopt;

@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view globalFileName = "s.ser";
     static constexpr std::string_view globalBackupFileName = "sb.ser";
 
+    /// A file beyond this is refused unread. A level takes under 100 bytes in each of the four tables, so this is more
+    /// than 40,000 levels played in both modes.
+    static constexpr std::size_t largestFile = std::size_t{16} << 20;
+
     Global() = default;
 
     /// A new player's record. `systemLanguage` is an ISO 639 code, such as "uk".
@@ -94,7 +98,9 @@ public:
     /// files which could not be read stay as they are until the player has decided about them.
     static bool Save(Global& global, bool saveAlsoToBackup, bool tryCloudAutosave);
 
-    /// The main file, else the backup; a new record when neither exists; none when neither can be read.
+    /// The main file, else the backup; a new record when neither exists; none when neither can be read. A main file
+    /// from a newer version also gives none, so that the player decides before a save of the backup's record replaces
+    /// it.
     static std::optional<Global> Load(bool saveAlsoToBackup);
 
     /// Replaces the file in one step: whatever goes wrong, the old one stays whole.
@@ -105,6 +111,7 @@ public:
 
     static std::optional<std::string> ParseGlobalToString(const Global& global);
     static std::optional<Global> ParseSaveString(std::string_view encStr, bool showVersionErrorToastOnlyForDebug);
+    static bool isFromNewerVersion(std::string_view encStr);
 
     /// Rotates the characters U+0020 to U+00FF of a UTF-8 text: forwards when `enc`, else back.
     static std::string EncDec(std::string_view input, int shift, bool enc);

@@ -58,9 +58,26 @@ std::optional<std::string> readSlotFile(int levelId, bool fromResources) {
     return path && std::filesystem::exists(*path) ? std::optional(files::read(*path)) : std::nullopt;
 }
 
+/// Null for a legacy level. Damaged XML is refused here, since the legacy readers would take its first characters for a
+/// version number.
+std::unique_ptr<pugi::xml_document> levelDocument(std::string_view text) {
+    auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(text, "Level");
+    if (!document && SaveLoadLevelXml::looksLikeXml(text))
+        fail("The text is XML without a well-formed level");
+    return document;
+}
+
 bool playerWasTold(const std::exception& error) {
     return dynamic_cast<const UnknownLevelVersionException*>(&error) ||
            dynamic_cast<const StartOrLandingPositionsNotSetException*>(&error);
+}
+
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    try {
+        return files::read(file) == bytes;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void reportFailedSave(ProceduralLevelSerializer::Mode mode, std::string_view error) {
@@ -113,6 +130,9 @@ bool ProceduralLevelSerializer::Save(int levelId, Mode mode) {
 
 void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
     const std::filesystem::path file = GetFileNameFromId(levelId);
+    // Its best times still belong to it.
+    if (slotTable().contains(levelId) && holds(file, text))
+        return;
     std::filesystem::create_directories(file.parent_path());
     files::write(file, text);
 
@@ -149,13 +169,14 @@ bool ProceduralLevelSerializer::loadFile(ScreenType screenType, int levelId, boo
         Toast::Show(L::failedLoadLevelDoesntExist);
         return false;
     }
-    if (const auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(decodeTextFile(*bytes), "Level"))
+    const std::string text = decodeTextFile(*bytes);
+    if (const auto document = levelDocument(text))
         return openDocument(*document, screenType, *map).has_value();
     return ProceduralLevelSerializerLegacy::loadBytes(bytesOf(*bytes), screenType, *map);
 }
 
 bool ProceduralLevelSerializer::loadText(ScreenType screenType, int levelId, std::string_view text) const {
-    const auto document = SaveLoadLevelXml::CheckIfTextHasXmlDescendent(text, "Level");
+    const auto document = levelDocument(text);
     if (!document)
         return ProceduralLevelSerializerLegacy::loadText(text, screenType, *map);
 

@@ -30,8 +30,8 @@ public:
     Ref<VoxelMap> map;
     Ref<LevelNamePanelUIScript> levelNamePanelUIScript;
 
-    /// Saves the level in use. A file save gives it a new slot id and clears its best times; a failed one changes
-    /// nothing.
+    /// Saves the level in use. A file save that changes the file gives it a new slot id and clears its best times; one
+    /// that changes no byte, or fails, changes nothing.
     bool Save(Mode mode);
     bool Save(int levelId, Mode mode);
 

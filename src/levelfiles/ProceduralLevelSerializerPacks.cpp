@@ -20,7 +20,7 @@ struct ShallowWalk : pugi::xml_tree_walker {
 };
 
 void requireImportable(pugi::xml_node level) {
-    const int version = DataSerLoaderXDoc::ValueFromElement(level.child("SVer"), SaveLoadLevelXml::noVersion);
+    const int version = SaveLoadLevelXml::versionOf(level);
     if (version > ProceduralLevelSerializer::XmlLevelSerializationVersion)
         fail("Need to update to latest version");
     if (version == SaveLoadLevelXml::noVersion)

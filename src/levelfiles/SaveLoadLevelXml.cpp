@@ -4,6 +4,7 @@
 #include "levelfiles/LevelErrors.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
 #include "levelfiles/serialization/DataSer.h"
+#include "levelfiles/util/ParseStringUtility.h"
 #include "terrain/voxel/VoxelMapData.h"
 
 namespace tq::SaveLoadLevelXml {
@@ -28,15 +29,25 @@ std::string SaveLevelToString(VoxelMapData& mapData, int SerVersion, std::string
 
 std::string LoadLevelFromXDoc(VoxelMapData& mapData, const pugi::xml_document& document) {
     const AbortAtEnd guard;
-    int version = noVersion;
     std::string levelName;
     DataSer::loader.InitLoadingFromXDoc(document);
-    DataSer::TransferValue(version, "SVer", noVersion);
+    const int version = versionOf(DataSer::loader.curXElement);
     DataSer::TransferValue(levelName, "Name");
     CheckSVerAgainstCurrent(version);
     mapData.SaveLoad();
     DataSer::loader.FinishLoading();
     return levelName;
+}
+
+int versionOf(pugi::xml_node level) {
+    const pugi::xml_node element = level.child("SVer");
+    if (!element)
+        return noVersion;
+    try {
+        return ParseStringUtility::FromString<int>(XElementExtension::Value(element));
+    } catch (const Error& error) {
+        fail("The level's version cannot be read: {}", error.what());
+    }
 }
 
 void CheckSVerAgainstCurrent(int sVer) {
@@ -46,6 +57,11 @@ void CheckSVerAgainstCurrent(int sVer) {
         showUnknownLevelVersion(sVer);
         throw UnknownLevelVersionException(fmt::format("Unknown level version: {}", sVer));
     }
+}
+
+bool looksLikeXml(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '<';
 }
 
 std::unique_ptr<pugi::xml_document> CheckIfTextHasXmlDescendent(std::string_view text, const char* element) {

@@ -5,6 +5,8 @@
 #include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
+#include <sys/stat.h>
+
 namespace tq {
 namespace {
 
@@ -96,6 +98,19 @@ TEST_F(SettingsFile, TheBackupStandsInForAMissingMainFile) {
     Global::Save(record, true, false);
     std::filesystem::remove(mainFile);
     const ExpectedError logged("Error loading save file");
+    EXPECT_EQ(Global::Load(true), record);
+}
+
+TEST_F(SettingsFile, OnlyARegularFileOfAPlausibleSizeIsRead) {
+    const ExpectedError logged("Error loading save file");
+    ASSERT_EQ(::mkfifo(mainFile.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", backupFile);
+    EXPECT_FALSE(Global::Load(true));
+
+    std::filesystem::remove(mainFile);
+    std::filesystem::remove(backupFile);
+    Global::Save(record, true, false);
+    std::filesystem::resize_file(mainFile, Global::largestFile + 1);
     EXPECT_EQ(Global::Load(true), record);
 }
 

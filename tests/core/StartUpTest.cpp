@@ -56,6 +56,27 @@ TEST_F(StartUp, ADamagedMainFileLoadsFromTheBackup) {
     EXPECT_EQ(files::read(mainFile()), files::read(backupFile()));
 }
 
+TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
+    stored.bestTimesLevels["01-01"] = 9;
+    writeStored();
+    std::filesystem::copy_file(mainFile(), backupFile());
+    stored.bestTimesLevels["01-02"] = 8;
+    std::string newer = Global::EncDec(*Global::ParseGlobalToString(stored), Global::shift, false);
+    newer.replace(newer.find("<version>2<"), 11, "<version>3<");
+    files::write(mainFile(), Global::EncDec(newer, Global::shift, true));
+    const std::string newerFile = files::read(mainFile());
+
+    const ExpectedError refused("created in newer version");
+    const ExpectedError givenUp("couldnt load settings");
+    start();
+    EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
+    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_FALSE(Global::Save(game().global, true, true));
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_EQ(files::read(mainFile()), newerFile);
+}
+
 class TwoDamagedFiles : public ControllerTest {
 protected:
     TwoDamagedFiles() {

@@ -27,9 +27,10 @@ protected:
         return names;
     }
 
-    static float& bestTime() {
-        return game().global.bestTimesLevels[GameController::getResourceLabyrinthLevelName(
-            100, game().generatorEditorLastLevelId)];
+    static std::string keyOf(int slotId) { return GameController::getResourceLabyrinthLevelName(100, slotId); }
+    static float& bestTime() { return game().global.bestTimesLevels[keyOf(game().generatorEditorLastLevelId)]; }
+    static float& hardcoreBestTime() {
+        return game().global.bestTimesLevelsHardcore[keyOf(game().generatorEditorLastLevelId)];
     }
 
     static std::string nested(int depth) {
@@ -44,18 +45,40 @@ protected:
     const std::string cave = levelText(sampleLevel(), "Cave");
 };
 
-TEST_F(LevelFilesTest, SavingALoadedLevelRewritesItsBytesAndClearsItsTime) {
+TEST_F(LevelFilesTest, ASaveClearsTheBestTimesOnlyWhenItChangesTheFile) {
     for (const ScreenType screen : {forEdit, forPlay}) {
         ASSERT_TRUE(openFile(cave, screen));
         bestTime() = 12;
+        hardcoreBestTime() = 13;
         ASSERT_TRUE(serializer().Save(Mode::File));
         EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
         EXPECT_EQ(game().generatorEditorLastLevelId, slotIdOf(cave));
-        EXPECT_EQ(bestTime(), 0);
+        EXPECT_EQ(bestTime(), 12);
+        EXPECT_EQ(hardcoreBestTime(), 13);
+
+        map().EditVoxels({50, 50});
+        ASSERT_TRUE(serializer().Save(Mode::File));
+        const std::string changed = files::read(files::dataFolder() / "Cave.lvl");
+        EXPECT_NE(changed, cave);
+        EXPECT_EQ(game().generatorEditorLastLevelId, slotIdOf(changed));
+        EXPECT_FALSE(game().global.bestTimesLevels.contains(keyOf(slotIdOf(cave))));
+        EXPECT_FALSE(game().global.bestTimesLevelsHardcore.contains(keyOf(slotIdOf(cave))));
     }
     const Bytes wide = toUtf16Bytes("\uFEFF" + cave);
     EXPECT_TRUE(openFile(std::string(wide.begin(), wide.end())));
-    EXPECT_TRUE(openFile("\uFEFF<?xml version=\"1.0\"?>\r\n" + withElementText(cave, "SVer", "one")));
+    EXPECT_TRUE(openFile("\uFEFF<?xml version=\"1.0\"?>\r\n" + withElementText(cave, "SVer", " +1 ")));
+}
+
+TEST_F(LevelFilesTest, DamagedXmlIsRefusedAsDamagedAndNotAsAnUnknownVersion) {
+    const ExpectedError logged("Error loading level. e = ");
+    for (const std::string& bytes :
+         {cave.substr(0, cave.size() / 2), std::string("\n<Cave/>"), withElementText(cave, "SVer", "99999999999"),
+          withElementText(cave, "SVer", "one")}) {
+        SCOPED_TRACE(bytes.substr(0, 100));
+        Toast::Hide(false);
+        EXPECT_FALSE(openFile(bytes));
+        EXPECT_EQ(Toast::currentText(), GameController::FirstLetterToUpper(L::errorLoadingLevel));
+    }
 }
 
 TEST_F(LevelFilesTest, NewLevelsNeverTakeAnothersFile) {
@@ -100,6 +123,8 @@ TEST_F(LevelFilesTest, ARefusedImportSaysWhyAndChangesNothing) {
         {"", L::clipboardIsEmpty},
         {"abc", general},
         {"some words", L::format(L::unknownLevelVersion, -1)},
+        {other.substr(0, 150), general},
+        {with("SVer", "4294967297"), general},
         {with("SVer", "2"), L::format(L::unknownLevelVersion, 2)},
         {with("width", "0"), L::mapSizeIsInadequate},
         {with("width", "510"), L::mapSizeIsTooLarge},

@@ -169,6 +169,12 @@ Global readRecord(pugi::xml_node root) {
     return record;
 }
 
+int versionOf(pugi::xml_node root) {
+    int stored = 0;
+    read(requiredChild(root, "version"), stored);
+    return stored;
+}
+
 void reportNewerVersion(bool toastOnlyForDebug) {
     constexpr float toastSeconds = 3;
     logError("Error while loading settings - it was created in newer version of the game. "
@@ -195,13 +201,20 @@ std::optional<std::string> Global::ParseGlobalToString(const Global& global) {
     }
 }
 
+bool Global::isFromNewerVersion(std::string_view encStr) {
+    try {
+        const auto document = XElementExtension::Parse(EncDec(encStr, shift, false));
+        return versionOf(requiredChild(*document, "Global")) > version;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::optional<Global> Global::ParseSaveString(std::string_view encStr, bool showVersionErrorToastOnlyForDebug) {
     try {
         const auto document = XElementExtension::Parse(EncDec(encStr, shift, false));
         const pugi::xml_node root = requiredChild(*document, "Global");
-        int storedVersion = 0;
-        read(requiredChild(root, "version"), storedVersion);
-        if (storedVersion <= version)
+        if (versionOf(root) <= version)
             return readRecord(root);
         reportNewerVersion(showVersionErrorToastOnlyForDebug);
     } catch (const std::exception& error) {

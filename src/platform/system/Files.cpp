@@ -79,20 +79,43 @@ fs::path defaultGameFolder() {
     fail("neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
 }
 
-std::string read(const fs::path& file) {
-    const Descriptor source{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    std::string bytes;
+/// Up to the end, or to one byte beyond `maxBytes`. False, with `errno` set, when reading failed.
+bool readAll(const Descriptor& source, std::string& bytes, std::size_t maxBytes) {
     std::array<char, 16384> block;
-    while (source.number >= 0) {
+    while (source.number >= 0 && bytes.size() <= maxBytes) {
         const ssize_t count = ::read(source.number, block.data(), block.size());
         if (count == 0)
-            return bytes;
+            return true;
         if (count > 0)
             bytes.append(block.data(), std::size_t(count));
         else if (errno != EINTR)
-            break;
+            return false;
     }
-    fail("cannot read {}: {}", file.string(), lastError());
+    return source.number >= 0;
+}
+
+std::string read(const fs::path& file) {
+    const Descriptor source{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    std::string bytes;
+    if (!readAll(source, bytes, std::string().max_size()))
+        fail("cannot read {}: {}", file.string(), lastError());
+    return bytes;
+}
+
+std::string readRegular(const fs::path& file, std::size_t maxBytes) {
+    // Without waiting for a writer, if it is a pipe.
+    const Descriptor source{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    struct stat status {};
+    if (source.number < 0 || ::fstat(source.number, &status) != 0)
+        fail("cannot read {}: {}", file.string(), lastError());
+    if (!S_ISREG(status.st_mode))
+        fail("cannot read {}: it is not a regular file", file.string());
+    std::string bytes;
+    if (std::size_t(status.st_size) <= maxBytes && !readAll(source, bytes, maxBytes))
+        fail("cannot read {}: {}", file.string(), lastError());
+    if (std::size_t(status.st_size) > maxBytes || bytes.size() > maxBytes)
+        fail("cannot read {}: it is larger than {} bytes", file.string(), maxBytes);
+    return bytes;
 }
 
 void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {

@@ -21,6 +21,10 @@ std::filesystem::path defaultGameFolder();
 
 std::string read(const std::filesystem::path& file);
 
+/// Refuses, as if it could not be read, anything but a regular file of at most `maxBytes`: a pipe that nobody writes
+/// would wait for ever, and a device or a huge file would fill the memory.
+std::string readRegular(const std::filesystem::path& file, std::size_t maxBytes);
+
 /// Waiting also guards against a power cut, but can take several frames.
 enum class WaitForDisk { No, Yes };
 

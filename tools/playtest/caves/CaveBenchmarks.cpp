@@ -1,5 +1,6 @@
 #include "levelfiles/ProceduralLevelSerializer.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/system/Files.h"
 #include "playtest/Progress.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/caves/CaveSurvey.h"
@@ -106,6 +107,61 @@ const Benchmark slotList("slot_list_200_ms", [](const Bench&) {
     Bench::report("slot_list_200_ms", medianMilliseconds(leave, open));
     if (std::ssize(menus.LevelEditorSlotHashCodeAndFileInfoDict) != levels)
         fail("the list has {} levels", menus.LevelEditorSlotHashCodeAndFileInfoDict.size());
+});
+
+/// Copies of one six-room cave, each under a name of its own, so that every file has a slot of its own.
+void fillLevelFolder(Driver& driver, int levels) {
+    CaveOptions{.seed = "many", .rooms = {3, 2}}.apply();
+    openOrFail(EditorGeneratorEditScreen, EditorLevelMode::GenerateProceduralLevel);
+    game().proceduralLevelSerializer->Save(ProceduralLevelSerializer::Mode::File);
+    driver.runFrames(1);
+    const auto& slots = game().ToolCanvas->LevelEditorSlotHashCodeAndFileInfoDict;
+    const std::filesystem::path first = slots.at(game().generatorEditorLastLevelId);
+    const std::string text = files::read(first);
+    std::filesystem::remove(first);
+    const std::size_t nameEnd = text.find("</SVer>") + std::string_view("</SVer>").size();
+    for (int i = 0; i < levels; ++i) {
+        const std::string name = fmt::format("Cave{:05}", i);
+        files::write(ProceduralLevelSerializer::getPath(name + ".lvl"),
+                     fmt::format("{}\n  <Name>{}</Name>{}", text.substr(0, nameEnd), name, text.substr(nameEnd)),
+                     files::WaitForDisk::No);
+    }
+}
+
+const Benchmark manyLevels("slot_list_2000_ms slot_list_2000_edit_back_ms", [](const Bench&) {
+    constexpr int levels = 2000;
+    Driver driver;
+    fillLevelFolder(driver, levels);
+    setProgress(ToolCanvasScript::numberOfLevelsShouldBeCompletedForLevelEditorGenerator());
+    ToolCanvasScript& menus = *game().ToolCanvas;
+    editorMap().isAutosave = false;
+    menus.ReturnToLevelsEditorGeneratorScreen();
+    editorMap().isAutosave = true;
+    driver.setDrawing(true);
+
+    const auto open = [&] {
+        menus.LevelEditorGeneratorButtonTouched(true);
+        driver.runFrames(1);
+    };
+    const auto leave = [&] {
+        menus.BackButtonTouched();
+        driver.runFrames(1);
+    };
+    Bench::report("slot_list_2000_ms", medianMilliseconds(leave, open));
+    if (std::ssize(menus.LevelEditorSlotHashCodeAndFileInfoDict) != levels)
+        fail("the list has {} levels", menus.LevelEditorSlotHashCodeAndFileInfoDict.size());
+
+    // The edit button of a row in the middle, and back with the autosave that is on by default.
+    const auto editAndBack = [&] {
+        const auto& slots = menus.LevelEditorSlotHashCodeAndFileInfoDict;
+        const int slotId = std::next(slots.begin(), levels / 2)->first;
+        if (!menus.LoadLevelEditorGenerator(slotId, EditorGeneratorEditScreen, EditorLevelMode::LoadLevel))
+            fail("the level did not open");
+        driver.runFrames(1);
+        menus.BackButtonTouched();
+        driver.runFrames(1);
+    };
+    Bench::report("slot_list_2000_edit_back_ms", medianMilliseconds([] {}, editAndBack));
 });
 
 const Benchmark flyable("flyable_one_room_percent flyable_six_rooms_percent flyable_random_percent", [](const Bench&) {
