@@ -44,8 +44,9 @@ struct LanguageOfThisRun : Service {
     }
 };
 
-void readEntries(const pugi::xml_document& document) {
-    strings.clear();
+/// Into a table of its own, so that a file that fails halfway leaves the texts of the last language whole.
+auto readEntries(const pugi::xml_document& document) {
+    std::remove_cvref_t<decltype(strings)> entries;
     const pugi::xml_node root = document.child("resources");
     if (!root)
         fail("the root element is not 'resources'");
@@ -53,9 +54,10 @@ void readEntries(const pugi::xml_document& document) {
         const auto key = XElementExtension::GetAttributeValue(entry.node(), "n");
         if (!key)
             fail("an entry has no key");
-        if (!strings.emplace(*key, XElementExtension::Value(entry.node())).second)
+        if (!entries.emplace(*key, XElementExtension::Value(entry.node())).second)
             fail("the key '{}' occurs twice", *key);
     }
+    return entries;
 }
 
 }  // namespace
@@ -67,9 +69,13 @@ bool init(Language lang) {
         logError("Couldnt L.init");
         return false;
     }
+    return init(lang, *document);
+}
+
+bool init(Language lang, const pugi::xml_document& document) {
     service<LanguageOfThisRun>();
     try {
-        readEntries(*document);
+        strings = readEntries(document);
     } catch (const std::exception& error) {
         logError("Error in L.init, exception = {}", error.what());
         return false;

@@ -62,6 +62,10 @@
     properties
 // clang-format on
 
+namespace pugi {
+class xml_document;
+}
+
 /// The texts that the player reads, in the current language: `L::bestTime`. A copy made of one stays as it is when the
 /// language changes.
 namespace tq::L {
@@ -72,8 +76,11 @@ extern bool initialized;
 extern std::string lang_initialized;  ///< The name of the language last read completely.
 extern std::map<std::string, std::string, std::less<>> strings;
 
-/// Reads a language and refreshes every text. A failure is logged and changes no text.
+/// Reads a language and refreshes every text. A failure is logged and changes nothing.
 bool init(Language lang);
+
+/// The same, from the document of a language's file.
+bool init(Language lang, const pugi::xml_document& document);
 
 /// The text of a key, or a marker that says what is missing.
 std::string str(std::string_view name);

@@ -1,10 +1,12 @@
 #include "core/L.h"
+#include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
 #include "platform/text/Font.h"
 #include "platform/text/Unicode.h"
 #include "support/ExpectedError.h"
 #include "support/SceneTest.h"
 
+#include <pugixml.hpp>
 #include <set>
 
 namespace tq {
@@ -67,10 +69,21 @@ TEST_F(Texts, MarkersSayWhatIsMissing) {
 
 TEST_F(Texts, AFailedSwitchChangesNothing) {
     L::init(Language::EN);
-    const ExpectedError logged("Couldnt L.init");
-    EXPECT_FALSE(L::init(Language(7)));
+    const auto english = L::strings;
+    {
+        const ExpectedError logged("Couldnt L.init");
+        EXPECT_FALSE(L::init(Language(7)));
+    }
+    // A key twice, after all the others have been read.
+    pugi::xml_document russian;
+    russian.load_string(assets::read("lang/LANG_RU.xml").c_str());
+    russian.child("resources").append_copy(russian.child("resources").first_child());
+    const ExpectedError logged("Error in L.init, exception = the key");
+    EXPECT_FALSE(L::init(Language::RU, russian));
     EXPECT_EQ(L::settings, "Settings");
     EXPECT_EQ(L::lang_initialized, "EN");
+    EXPECT_EQ(L::strings, english);
+    EXPECT_EQ(L::str("Tutorial"), english.at("Tutorial"));
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ TEST_F(LegacyLevelTest, DamagedStreamsAreRefusedAndChangeNothing) {
         {header(2, ten, inside), L::format(L::unknownLevelVersion, 2)},
         {header(1, {0, 10}, inside), L::mapSizeIsInadequate},
         {header(1, {1001, 10}, inside), L::mapSizeIsTooLarge},
+        // Larger than the editor could save.
+        {header(1, {600, 100}, inside), L::mapSizeIsTooLarge},
+        {header(1, {400, 300}, inside), L::mapSizeIsTooLarge},
+        {header(1, {1000, 1000}, inside), L::mapSizeIsTooLarge},
         {emptyLevel(1, ten, {10.5f, 3}), L::startOrLandingPositionsAreNotSet},
         {emptyLevel(0, ten, {10.5f, 3}), general},
         {emptyLevel(0, {21, 10}, inside), general},
@@ -89,6 +93,27 @@ TEST_F(LegacyLevelTest, DamagedStreamsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(paste(emptyLevel(0, ten, Vec2(std::nanf(""))).text()));
     ASSERT_TRUE(paste(emptyLevel(1, ten, {-1, -1}).put(1000000).text()));
     EXPECT_EQ(map().levelEditorObjectsList.size(), 1U) << "the landing alone";
+}
+
+TEST_F(LegacyLevelTest, TheTileSizeIsClampedAndNotANumberIsRefused) {
+    constexpr std::size_t tileSizeAt = 8;
+    constexpr float none = 0;
+    const ExpectedError logged("Error loading level. e = TileSize is out of range");
+    for (const auto [tileSize, opened] : {std::pair(0.f, 2.f),
+                                          {-3.f, 2.f},
+                                          {1.f, 2.f},
+                                          {5.5f, 5.5f},
+                                          {20.f, 8.f},
+                                          {std::nanf(""), none},
+                                          {INFINITY, none}}) {
+        SCOPED_TRACE(tileSize);
+        LegacyStream stream = LegacyStream::sample(1, false);
+        std::memcpy(&stream.bytes.at(tileSizeAt), &tileSize, sizeof tileSize);
+        ASSERT_EQ(openFile(stream.file(), forEdit), opened != none);
+        if (opened != none) {
+            EXPECT_EQ(openLevel().TileSize, opened);
+        }
+    }
 }
 
 }  // namespace

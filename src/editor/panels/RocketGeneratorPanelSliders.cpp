@@ -34,14 +34,16 @@ void RocketGeneratorPanelUIScript::SetSliders() {
     showValues();
 }
 
-void RocketGeneratorPanelUIScript::moveSlidersTo(const RocketGeneratorSettings& settings) const {
-    GenerationTimeSlider->setValue(GenerationTimeSliderValueFromValue(settings.generationTime));
-    InitialProgressSlider->setValue(settings.initialProgress);
-    OverallRocketLimitSlider->setValue(float(settings.overallRocketLimit));
-    MoveForceSlider->setValue(settings.moveForce);
-    MoveSpeedSlider->setValue(settings.moveSpeed);
-    RotationSpeedSlider->setValue(settings.rotationSpeed);
-    ActivationDistanceSlider->setValue(settings.activationDistance);
+void RocketGeneratorPanelUIScript::showSettings(const RocketGeneratorSettings& settings) {
+    RocketGeneratorSettings::operator=(settings);
+    GenerationTimeSlider->setValueWithoutNotify(GenerationTimeSliderValueFromValue(generationTime));
+    InitialProgressSlider->setValueWithoutNotify(initialProgress);
+    OverallRocketLimitSlider->setValueWithoutNotify(float(overallRocketLimit));
+    MoveForceSlider->setValueWithoutNotify(moveForce);
+    MoveSpeedSlider->setValueWithoutNotify(moveSpeed);
+    RotationSpeedSlider->setValueWithoutNotify(rotationSpeed);
+    ActivationDistanceSlider->setValueWithoutNotify(activationDistance);
+    showValues();
 }
 
 void RocketGeneratorPanelUIScript::showValues() const {

@@ -88,8 +88,7 @@ void RocketGeneratorPanelUIScript::EnableUIForEditingChosenRocketGenerator() {
     if (!generator)
         return;
     RandomizeInitialProgressToggleContainer->setActive(false);
-    moveSlidersTo(*generator);
-    moveMode = generator->moveMode;
+    showSettings(*generator);
     showMoveMode();
     if (!generator->IsRocketGenerator())
         fail("rocketGenerator.objectType: {}", static_cast<int>(generator->objectType));

@@ -40,7 +40,7 @@ public:
 
     // Opening and closing, and the buttons: RocketGeneratorPanelUIScript.cpp
 
-    /// Values that the sliders cannot show are stored back as the sliders have them.
+    /// Only what the player then changes is written into the generator.
     void EnableUIForEditingChosenRocketGenerator();
     void DisableUI();
     void CollapseButtonChanged();
@@ -91,7 +91,8 @@ private:
 
     void connectSliders();
     void showValues() const;
-    void moveSlidersTo(const RocketGeneratorSettings& settings) const;
+    /// Takes these settings as they are: a slider shows a value beyond its range at its end, and writes nothing back.
+    void showSettings(const RocketGeneratorSettings& settings);
     void change(float RocketGeneratorSettings::*setting, float value);
 
     Curve generationSliderCurveReversed_;

@@ -24,9 +24,11 @@ int parseTextVersion(std::string_view digits) {
     }
 }
 
-bool checkSize(const LegacyLevel& level, int sideLimit) {
+/// A level that opens must be one that the editor can save, so the editor's limits hold here too.
+bool checkSize(const LegacyLevel& level, int sideLimit, const VoxelMap& map) {
     const bool empty = level.width == 0 || level.height == 0;
-    const bool tooLarge = level.width > sideLimit || level.height > sideLimit;
+    const bool tooLarge = level.width > sideLimit || level.height > sideLimit ||
+                          (!empty && map.exceedsSizeLimits(level.width, level.height));
     if (empty || tooLarge)
         showLevelRefusal(empty ? L::mapSizeIsInadequate : L::mapSizeIsTooLarge);
     return !empty && !tooLarge;
@@ -37,7 +39,7 @@ template <class NotPlayable>
 bool load(ByteReader& reader, bool hasObjects, ScreenType screenType, int sideLimit, VoxelMap& map) {
     LegacyLevel level;
     level.readHeader(reader);
-    if (!checkSize(level, sideLimit))
+    if (!checkSize(level, sideLimit, map))
         return false;
 
     const Rect area{{}, Vec2(level.width, level.height)};

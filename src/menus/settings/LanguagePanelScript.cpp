@@ -38,8 +38,10 @@ bool LanguagePanelScript::switchTo(Language language) {
     if (!isNamedValue(language) || language == game().global.language)
         return false;
     MusicManager::playClick();
+    // A language whose file fails to load is not kept, so that the next start speaks the one that works.
+    if (!L::init(language))
+        return false;
     game().global.language = language;
-    L::init(language);
     game().SetLevels();
     return true;
 }

@@ -21,7 +21,8 @@ void adopt(Global loaded) {
     const Global& record = controller.global;
 
     if (record.language != before.language) {
-        L::init(record.language);
+        if (!L::init(record.language))
+            controller.global.language = before.language;
         controller.SetLevels();
         controller.ToolCanvas->setPauseMenuStrings();
     }

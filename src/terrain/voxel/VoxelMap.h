@@ -121,6 +121,9 @@ public:
     /// The record shares the map's objects, so write it before they change.
     void SetVoxelMapData(VoxelMapData& data) const;
 
+    /// Beyond what the editor can save: more than 500 a side, or 100,000 voxels.
+    bool exceedsSizeLimits(int width, int height) const;
+
     /// Whether the size is allowed and, for play, start and landing are there. If not, a toast says why.
     bool CheckVoxelMapDataIntegrityAndConstraints(const VoxelMapData& data, bool checkForPlayMode) const;
 
@@ -243,7 +246,6 @@ private:
 
     void CreateChunk(int x, int y, int seedInt);
     int findChunkSize(int mapSide) const;
-    bool exceedsSizeLimits(int width, int height) const;
 
     /// Builds a level, whose parts are known to be sound, on the grid that the resolutions ask for.
     void replaceLevel(std::span<const std::uint8_t> voxelBytes, LevelEditorObjectList objects, ScreenType screen);

@@ -64,7 +64,7 @@ void VoxelMap::CreateMapFromData(const LegacyLevel& level, ScreenType screen) {
     const auto clamped = [](float value, Vec2 limits) {
         return std::isfinite(value) ? clampTo(value, limits.x, limits.y) : value;
     };
-    data.TileSize = level.tileSize > 0 ? clamped(level.tileSize, TileSizeLimits) : level.tileSize;
+    data.TileSize = clamped(level.tileSize, TileSizeLimits);
     data.CameraScaleToStandart = clamped(level.cameraScale, CameraScaleToStandartLimits);
 
     const auto addUnlessUnset = [&](LevelEditorObjectType type, Vec2 node) {

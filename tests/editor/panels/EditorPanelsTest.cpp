@@ -1,4 +1,5 @@
 #include "core/L.h"
+#include "core/hud/Toast.h"
 #include "editor/panels/create/GeneratedMapSizePanelUI.h"
 #include "editor/panels/create/SizeSteps.h"
 #include "menus/navigation/ToolCanvasScript.h"
@@ -186,6 +187,27 @@ TEST_F(EditorPanels, AFailedSaveHoldsBackAPlayTestAndTheFirstBackPress) {
     }
     goBack();
     EXPECT_EQ(screen(), LevelsEditorGeneratorScreen);
+}
+
+TEST_F(EditorPanels, ALegacyLevelTooLargeToSaveIsNeitherOpenedNorTouched) {
+    using Byte = std::uint8_t;
+    LegacyStream stream = LegacyStream::header(1, {600, 100});
+    stream.put(Byte{1});
+    stream.bytes.resize(stream.bytes.size() + 600 * 100 / 8);
+    stream.put(0);
+    listCave();
+    files::write(caveFile(), stream.file());
+    const auto slotsBefore = game().ToolCanvas->LevelEditorSlotHashCodeAndFileInfoDict;
+    for (const char* button : {"EditButton", "SlotPlayButton"}) {
+        Toast::Hide(false);
+        press(button);
+        EXPECT_EQ(toast(), L::mapSizeIsTooLarge) << button;
+        EXPECT_EQ(screen(), LevelsEditorGeneratorScreen) << button;
+        EXPECT_FALSE(map().object().activeSelf()) << button;
+    }
+    EXPECT_EQ(game().ToolCanvas->LevelEditorSlotHashCodeAndFileInfoDict, slotsBefore);
+    goBack();
+    EXPECT_EQ(files::read(caveFile()), stream.file());
 }
 
 TEST_F(EditorPanels, WithoutAutosaveLeavingWritesNothing) {

@@ -125,9 +125,19 @@ TEST_F(EditorTools, TheInspectorShowsAndChangesTheChosenGenerator) {
     EXPECT_EQ(std::tie(first.overallRocketLimit, first.activationDistance), std::tuple(9999999, 9999999));
     EXPECT_FALSE(named("ActivationCircle").activeSelf());
 
+    // Looking at a generator changes none of its values, not even those that its sliders cannot reach.
+    other.generationTime = 0.01f;
+    other.rotationSpeed = 1.234f;
+    other.activationDistance = 1e6f;
+    const RocketGeneratorSettings shared = other;
     tapNode({22, 12});
-    EXPECT_EQ(std::tie(other.moveForce, other.overallRocketLimit, other.activationDistance), std::tuple(1200, 3, 32));
+    EXPECT_EQ(static_cast<RocketGeneratorSettings&>(other), shared);
+    EXPECT_EQ(textOf("MoveForceText"), "Thrust force: 5000");
+    EXPECT_EQ(textOf("ActivationDistanceText"), "Activation distance: ∞");
     EXPECT_FALSE(named("MoveForceRow").activeSelf() || named("MoveSpeedRow").activeSelf());
+    slide("RotationSpeedSlider", 0.5f);
+    EXPECT_NE(other.rotationSpeed, shared.rotationSpeed);
+    EXPECT_EQ(other.moveForce, 5000) << "only what the player moved";
     EXPECT_EQ(first.overallRocketLimit, 9999999);
 
     // No build time may change on its way through the slider's curve and back.
