@@ -7,8 +7,6 @@
 #include "levelfiles/util/XMLParser.h"
 #include "platform/system/Files.h"
 
-#include <pugixml.hpp>
-
 namespace tq::fuzz {
 namespace {
 
@@ -31,14 +29,6 @@ bool kept(std::string_view bytes) {
         if (entry.is_regular_file() && entry.file_size() == bytes.size() && files::read(entry.path()) == bytes)
             return true;
     return false;
-}
-
-/// A record that a later version of the game wrote, which this one refuses.
-bool isNewer(std::string_view bytes) {
-    pugi::xml_document document;
-    const std::string text = Global::EncDec(bytes, Global::shift, false);
-    return document.load_buffer(text.data(), text.size()) &&
-           document.child("Global").child("version").text().as_int() > Global::version;
 }
 
 void loadSettings(const Input& input) {
@@ -67,7 +57,7 @@ void loadSettings(const Input& input) {
         check(!Global::Save(controller.global, true, false), "a record was saved over files that were refused");
         controller.globalLoaded = true;
     }
-    check(!isNewer(input.bytes) || kept(input.bytes), "a newer settings file is overwritten");
+    check(!Global::isFromNewerVersion(input.bytes) || kept(input.bytes), "a newer settings file is overwritten");
     fs::remove(main);
     fs::remove(backup);
 }
