@@ -31,11 +31,11 @@ const files::TemporaryFolder& sandbox() {
 /// What the game writes beside its data folder, and the temporary files that replace them.
 bool isGameFile(const fs::path& file) {
     const std::string name = file.filename().string();
-    for (const std::string_view own :
-         {"filess.ser", "filessb.ser", "log.txt", "analytics.jsonl", "game-services.sqlite", "windowed", "warmed-up"})
-        if (name.starts_with(own))
+    for (const std::string_view own : {"filess.ser", "filessb.ser", "log.txt", "log-previous.txt", "analytics.jsonl",
+                                       "analytics.old.jsonl", "windowed", "warmed-up"})
+        if (name == own)
             return true;
-    return name.starts_with(".draft-");
+    return name.starts_with("game-services.sqlite") || name.starts_with(".draft-");
 }
 
 /// Every file and folder that an input must leave alone, with its size and time of change.
