@@ -186,14 +186,18 @@ bool ProceduralLevelSerializer::loadText(ScreenType screenType, int levelId, std
     return name.has_value();
 }
 
-bool ProceduralLevelSerializer::LoadLevelFromSystemBufferString(ScreenType screenType, int levelId) {
+bool ProceduralLevelSerializer::LoadLevelFromSystemBufferString(ScreenType screenType) {
     const std::string text = SystemBufferUtility::ReadSystemBuffer();
     if (text.empty()) {
         showCapitalised(L::clipboardIsEmpty);
         logInfo("Clipboard is empty");
         return false;
     }
-    return LoadLevel(screenType, levelId, false, text, Mode::Text);
+    // Not in the slot of the level that was open, whose file a pasted level without a name would be saved into.
+    if (!LoadLevel(screenType, newLevelId, false, text, Mode::Text))
+        return false;
+    game().generatorEditorLastLevelId = newLevelId;
+    return true;
 }
 
 void ProceduralLevelSerializer::SaveToFile() {
@@ -212,7 +216,8 @@ void ProceduralLevelSerializer::ExportLevelAsTextToClipboard() {
 }
 
 void ProceduralLevelSerializer::LoadLevelFromSystemBufferStringInEditMode() {
-    LoadLevelFromSystemBufferString(ScreenType::EditorGeneratorEditScreen, game().generatorEditorLastLevelId);
+    if (LoadLevelFromSystemBufferString(ScreenType::EditorGeneratorEditScreen) && levelNamePanelUIScript)
+        levelNamePanelUIScript->InitLevelNameText();
 }
 
 }  // namespace tq

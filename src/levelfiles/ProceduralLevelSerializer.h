@@ -20,6 +20,9 @@ class ProceduralLevelSerializer : public Component {
 public:
     enum class Mode { File, Text };
 
+    /// The slot of a level that has no file yet.
+    static constexpr int newLevelId = 0;
+
     /// The version that is written, and the highest that is read.
     static constexpr int XmlLevelSerializationVersion = 1;
 
@@ -37,7 +40,8 @@ public:
 
     /// Reads the slot's file, or `text` in text mode. A refused level leaves the map and the slot table as they were.
     bool LoadLevel(ScreenType screenType, int levelId, bool loadFromResources, std::string_view text, Mode mode);
-    bool LoadLevelFromSystemBufferString(ScreenType screenType, int levelId);
+    /// The pasted level becomes a new one, with no file yet, whichever level was open.
+    bool LoadLevelFromSystemBufferString(ScreenType screenType);
 
     /// Writes a file for each level of a pack, and opens none. False when the text is no pack.
     static bool TryImportLevelPackFromXmlText(std::string_view text);

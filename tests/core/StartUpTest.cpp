@@ -6,6 +6,9 @@
 #include "platform/ui/controls/Button.h"
 #include "support/ExpectedError.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tq {
 namespace {
 
@@ -75,6 +78,29 @@ TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
     game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
     EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
     EXPECT_EQ(files::read(mainFile()), newerFile);
+}
+
+TEST_F(StartUp, RemovesTheDraftsOfRunsThatEndedBeforeTheirRename) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::filesystem::path levels = folder.path() / "files" / "pack";
+    std::filesystem::create_directories(levels);
+    const std::vector<std::filesystem::path> abandoned{folder.path() / fmt::format(".draft-{}-0", ended),
+                                                       levels / fmt::format(".draft-{}-12", ended)};
+    const std::vector<std::filesystem::path> kept{folder.path() / fmt::format(".draft-{}-3", ::getpid()),
+                                                  levels / ".draft-notes", levels / fmt::format(".draft-{}-", ended)};
+    for (const auto& file : abandoned)
+        files::write(file, "half");
+    for (const auto& file : kept)
+        files::write(file, "kept");
+
+    start();
+    for (const auto& file : abandoned)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
 }
 
 class TwoDamagedFiles : public ControllerTest {

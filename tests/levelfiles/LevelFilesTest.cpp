@@ -163,6 +163,18 @@ TEST_F(LevelFilesTest, ARefusedImportSaysWhyAndChangesNothing) {
     }
 }
 
+TEST_F(LevelFilesTest, ALevelPastedIntoTheEditorIsSavedBesideTheOpenOne) {
+    for (const std::string& pasted : {sample, levelText(sampleLevel(), "Other")}) {
+        ASSERT_TRUE(openFile(cave));
+        host().setClipboard(pasted);
+        serializer().LoadLevelFromSystemBufferStringInEditMode();
+        EXPECT_EQ(levelText(openLevel()), levelText(sampleLevel()));
+        game().ToolCanvas->ReturnToLevelsEditorGeneratorScreen();
+        EXPECT_EQ(files::read(files::dataFolder() / "Cave.lvl"), cave);
+    }
+    EXPECT_THAT(fileNames(), ElementsAre("Cave.lvl", "Level20240131093005.lvl", "Other.lvl"));
+}
+
 TEST_F(LevelFilesTest, PlayNeedsAFileWithAStartAndALanding) {
     VoxelMapData level = sampleLevel();
     level.levelEditorObjectsList.resize(1);

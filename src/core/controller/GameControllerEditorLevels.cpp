@@ -60,7 +60,7 @@ bool fillMap(VoxelMap& map, ProceduralLevelSerializer& serializer, ScreenType sc
     case Mode::GenerateProceduralLevel: return generateLevel(map, serializer, screen);
     case Mode::ImportLevelFromTextInCLipboard:
         return !ProceduralLevelSerializer::TryImportLevelPackFromXmlText(SystemBufferUtility::ReadSystemBuffer()) &&
-               serializer.LoadLevelFromSystemBufferString(screen, levelId);
+               serializer.LoadLevelFromSystemBufferString(screen);
     }
     fail("setLevelEditorGeneratorMode: {}", enumName(mode));
 }

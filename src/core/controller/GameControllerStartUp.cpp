@@ -109,6 +109,8 @@ void GameController::awake() {
     instance = this;
     Engine::current().atEnd([] { MSAAOverrideDisable = false; });
 
+    files::removeAbandonedDrafts(files::gameFolder(), false);
+    files::removeAbandonedDrafts(files::dataFolder(), true);
     analytics::start(files::gameFolder());
     IsPC = !host().mobile;
     systemLanguage = host().language;

@@ -1,13 +1,16 @@
 #include "platform/system/Files.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
 
 namespace tq::files {
@@ -45,10 +48,46 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view draftPrefix = ".draft-";
+
 /// Beside the file, since a rename is atomic only within one file system.
 fs::path draftPath(const fs::path& file) {
     static std::atomic<unsigned> count;
-    return file.parent_path() / fmt::format(".draft-{}-{}", ::getpid(), count++);
+    return file.parent_path() / fmt::format("{}{}-{}", draftPrefix, ::getpid(), count++);
+}
+
+/// The process that wrote the draft of this name, or none when it is no draft.
+std::optional<pid_t> writerOfDraft(std::string_view name) {
+    if (!name.starts_with(draftPrefix))
+        return std::nullopt;
+    name.remove_prefix(draftPrefix.size());
+    pid_t writer = 0;
+    unsigned number = 0;
+    const char* const end = name.data() + name.size();
+    const auto [dash, pidError] = std::from_chars(name.data(), end, writer);
+    if (pidError != std::errc() || dash == end || *dash != '-' || writer <= 0)
+        return std::nullopt;
+    const auto [last, numberError] = std::from_chars(dash + 1, end, number);
+    return numberError == std::errc() && last == end ? std::optional(writer) : std::nullopt;
+}
+
+bool isRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+void removeIfAbandoned(const fs::directory_entry& entry) {
+    const std::optional<pid_t> writer = writerOfDraft(entry.path().filename().string());
+    std::error_code unknown;
+    if (writer && !isRunning(*writer) && entry.is_regular_file(unknown) && fs::remove(entry.path(), unknown))
+        logInfo("Removed the abandoned {}", entry.path().string());
+}
+
+template <class Iterator>
+void removeAbandonedIn(const fs::path& folder) {
+    std::error_code unreadable;
+    for (Iterator entry(folder, fs::directory_options::skip_permission_denied, unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable))
+        removeIfAbandoned(*entry);
 }
 
 }  // namespace
@@ -127,6 +166,13 @@ void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
     const std::string reason = lastError();
     ::unlink(draft.c_str());
     fail("cannot write {}: {}", file.string(), reason);
+}
+
+void removeAbandonedDrafts(const fs::path& folder, bool withSubfolders) {
+    if (withSubfolders)
+        removeAbandonedIn<fs::recursive_directory_iterator>(folder);
+    else
+        removeAbandonedIn<fs::directory_iterator>(folder);
 }
 
 std::chrono::nanoseconds creationTime(const fs::path& file) {

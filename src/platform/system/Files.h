@@ -31,6 +31,10 @@ enum class WaitForDisk { No, Yes };
 /// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
 void write(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
 
+/// Removes what a `write` that was killed before its end has left in the folder and, with `withSubfolders`, below it.
+/// The drafts of a run that is still going stay.
+void removeAbandonedDrafts(const std::filesystem::path& folder, bool withSubfolders);
+
 /// Since 1970. Where the file system keeps no such time, that of the last change. Throws like `read`.
 std::chrono::nanoseconds creationTime(const std::filesystem::path& file);
 

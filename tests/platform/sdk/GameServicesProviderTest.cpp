@@ -90,6 +90,36 @@ TEST_F(GameServicesProvider, CountsStepsUpToTheGoalAndRanksScores) {
     EXPECT_THAT(ranked, ElementsAre(80, 900, 1000));
 }
 
+TEST_F(GameServicesProvider, ReportsThatMeetALockedStoreArriveOnceItIsFree) {
+    signIn();
+    const auto stored = [&] {
+        std::vector<int> values;
+        for (const Score& entry : ask<std::vector<Score>>(&GameServices::loadScores).second)
+            values.push_back(entry.value);
+        return values;
+    };
+    const auto steps = [&] {
+        const auto all = ask<std::vector<AchievementProgress>>(&GameServices::loadAchievements).second;
+        return all.empty() ? 0 : all.front().steps;
+    };
+    {
+        Database other(store, {});
+        other.run("BEGIN EXCLUSIVE");
+        for (const int value : {100, 200, 300})
+            EXPECT_EQ(score("race", value), TimeoutError);
+        EXPECT_EQ(count("thrice"), TimeoutError);
+        engine.runFrame(10);
+        EXPECT_EQ(stored(), std::vector<int>{}) << "still locked";
+    }
+    EXPECT_EQ(stored(), std::vector<int>{}) << "not yet tried again";
+    engine.runFrame(10);
+    EXPECT_THAT(stored(), ElementsAre(100, 200, 300));
+    EXPECT_EQ(steps(), 2);
+
+    engine.runFrame(10);
+    EXPECT_EQ(steps(), 2) << "each is delivered once";
+}
+
 TEST_F(GameServicesProvider, StaleCommitsComeBackAsConflictsAtTheNextOpen) {
     signIn();
     const SavedGame empty = open();

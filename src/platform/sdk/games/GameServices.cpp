@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Time.h"
 #include "platform/sdk/games/ProfileStore.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -12,6 +13,9 @@ namespace {
 using enum RequestStatus;
 
 constexpr std::chrono::milliseconds waitForLocks{1000};
+
+/// Real seconds between two tries of the reports that a locked store has kept back.
+constexpr float keptReportsInterval = 5;
 
 /// It lies in the game's folder and not in the store, so that signing out leaves other installations signed in.
 std::filesystem::path signedInMarker() {
@@ -78,15 +82,15 @@ void GameServices::advance(const std::string& achievementId, std::optional<int> 
     const int goal = known == setup_.achievements.end() ? 0 : known->steps;
     if (signedIn_ && (steps ? goal <= 1 || *steps < 1 : goal != 1))
         return answerLater(BadInputError, std::move(done));
-    request([=, at = now()](ProfileStore& store) { store.addSteps(achievementId, steps.value_or(1), goal, at); },
-            std::move(done));
+    report([=, at = now()](ProfileStore& store) { store.addSteps(achievementId, steps.value_or(1), goal, at); },
+           std::move(done));
 }
 
 void GameServices::reportScore(const std::string& leaderboardId, int score, Done done) {
     if (signedIn_ && (score < 0 || std::ranges::count(setup_.leaderboards(), leaderboardId, &Leaderboard::id) == 0))
         return answerLater(BadInputError, std::move(done));
-    request([entry = Score{leaderboardId, score, now()}](ProfileStore& store) { store.addScore(entry); },
-            std::move(done));
+    report([entry = Score{leaderboardId, score, now()}](ProfileStore& store) { store.addScore(entry); },
+           std::move(done));
 }
 
 void GameServices::loadAchievements(Answer<std::vector<AchievementProgress>> answer) {
@@ -150,6 +154,25 @@ void GameServices::request(Job job, Done done) {
         send(std::move(job), std::move(done));
     else
         answerLater(AuthenticationError, std::move(done));
+}
+
+/// A report that the store was too busy to take is tried again later; its answer has been given.
+void GameServices::report(Job job, Done done) {
+    request(job, [this, job, done = std::move(done)](RequestStatus status) {
+        if (status == TimeoutError) {
+            if (keptReports_.empty())
+                nextTryOfKept_ = Time::realTime() + keptReportsInterval;
+            keptReports_.push_back(job);
+        }
+        done(status);
+    });
+}
+
+void GameServices::run(Phase phase) {
+    if (phase != Phase::Callbacks || keptReports_.empty() || Time::realTime() < nextTryOfKept_)
+        return;
+    for (Job& job : std::exchange(keptReports_, {}))
+        report(std::move(job), [](RequestStatus) {});
 }
 
 void GameServices::send(Job job, Done done) {

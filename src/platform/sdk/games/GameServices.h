@@ -39,6 +39,9 @@ struct GameServicesSetup {
 /// The local provider of game services: one player, kept in a file, and no network. Nothing here blocks or throws.
 /// Every answer comes on the main thread, in a later frame. Signed out, requests fail with `AuthenticationError`;
 /// a locked store gives `TimeoutError`, and a damaged or read-only one `InternalError`. Its screens are in Screens.h.
+///
+/// An achievement or a score that meets a locked store is answered with `TimeoutError` and kept, in this run, until
+/// the store takes it.
 class GameServices : public Service {
 public:
     using Done = std::function<void(RequestStatus)>;
@@ -61,6 +64,8 @@ public:
     bool isSignedIn() const { return signedIn_; }
 
     // An id that the setup does not list is a `BadInputError`.
+
+    void run(Phase phase) override;
 
     void unlockAchievement(const std::string& id, Done done);
     void incrementAchievement(const std::string& id, int steps, Done done);
@@ -86,6 +91,7 @@ private:
     template <class Result>
     void query(std::function<Result(ProfileStore&)> job, Answer<Result> answer);
     void request(Job job, Done done);
+    void report(Job job, Done done);
     void send(Job job, Done done);
     void answerLater(RequestStatus status, Done done) const;
     RequestStatus perform(const std::filesystem::path& store, const Job& job);
@@ -93,6 +99,8 @@ private:
     GameServicesSetup setup_;
     bool signedIn_ = false;
     bool storeWasBusy_ = false;  ///< The worker's own.
+    std::vector<Job> keptReports_;
+    float nextTryOfKept_ = 0;
     MainThread mainThread_;
     Worker worker_;  ///< Last, so that it ends before all that its jobs use.
 };
