@@ -59,7 +59,7 @@
     youMayOptForNonPersAds, byPressingYesConfirmAds, youCanWithdrawConsentAnyTime, personalizedAds, graphics, \
     fullscreen, landscape, hardSaveConfirmQuestion, vSync, clone, uiSize, nameCanNotBeEmpty, nameIsNotValid, \
     nameIsAlreadyTaken, errorRenaming, loadedLevelsFromLevelPack, errorLoadingLevelPack, noLevelPackElement, add, \
-    properties
+    properties, errorDeletingLevel
 // clang-format on
 
 namespace pugi {

@@ -40,5 +40,26 @@ TEST_F(Indicators, TheEdgeIndicatorShowsOnlyWhatIsOutOfView) {
     EXPECT_NEAR(mark.localScale().y, 0.9f, 1e-3f);
 }
 
+TEST_F(Indicators, AnEnemyRocketOutOfViewIsMarkedAtTheEdge) {
+    spawn(R"(
+        <object>
+          <object tag="MainCamera" position="0 0 -10"><Camera orthographicSize="9"/></object>
+          <object name="Chaser" template="kit/enemies/rocket-red" position="30 0"/>
+        </object>)");
+    const SceneObject& mark = named("EdgeMark");
+    // The bar and its outline.
+    const auto shownParts = [&] {
+        return std::ranges::count_if(mark.findAllInChildren<Renderer>(Include::Inactive),
+                                     [](const Renderer* renderer) { return renderer->enabled(); });
+    };
+    runFrames(1);
+    EXPECT_EQ(shownParts(), 2);
+    EXPECT_NEAR(mark.position().x, 16 - 0.7f, 1e-3f);
+
+    named("Chaser").setPosition(Vec2(5, 0));
+    runFrames(1);
+    EXPECT_EQ(shownParts(), 0);
+}
+
 }  // namespace
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include "core/ScreenType.h"
 #include "core/helpers/StringExtensions.h"
 #include "levelfiles/serialization/DataSer.h"
+#include "menus/hud/ScreenEdgeIndicatorScript.h"
 #include "objects/enemies/RocketGeneratorScript.h"
 #include "objects/triggers/TriggerContinuousScript.h"
 #include "platform/physics/BoxCollider.h"
@@ -85,6 +86,9 @@ void LevelEditorRocketGenerator::createPreviewRocket(const RocketGeneratorScript
             trail->setEnabled(false);
         for (Collider* collider : rocket.findAllInChildren<Collider>(Include::Inactive))
             collider->setEnabled(false);
+        // A rocket that stands still marks nothing at the border of the screen.
+        if (auto* mark = rocket.findInChildren<ScreenEdgeIndicatorScript>(Include::Inactive))
+            mark->object().setActive(false);
     });
 }
 

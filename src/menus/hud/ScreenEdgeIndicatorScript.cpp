@@ -38,14 +38,16 @@ Vec3 ScreenEdgeIndicatorScript::GetWorldPositionOnPlane(Vec2 screenPoint, float 
 }
 
 void ScreenEdgeIndicatorScript::start() {
-    renderer_ = object().get<Renderer>();
+    for (Renderer* renderer : object().findAllInChildren<Renderer>(Include::Inactive))
+        renderers_.emplace_back(renderer);
     initialScale_ = object().localScale();
 }
 
 void ScreenEdgeIndicatorScript::lateUpdate() {
     const SharedView& view = service<SharedView>().current();
     const bool outOfView = FollowTransform && view.camera && !view.rect.contains(FollowTransform->position2D());
-    renderer_->setEnabled(outOfView);
+    for (const Ref<Renderer>& renderer : renderers_)
+        renderer->setEnabled(outOfView);
     if (!outOfView)
         return;
 

@@ -6,7 +6,8 @@ namespace tq {
 
 class Renderer;
 
-/// Marks the edge of the screen in the direction of an object that is out of view; the farther, the smaller.
+/// Marks the edge of the screen in the direction of an object that is out of view; the farther, the smaller. Its object
+/// and those below it show the mark.
 class ScreenEdgeIndicatorScript : public Component {
 public:
     Ref<SceneObject> FollowTransform;
@@ -23,7 +24,7 @@ private:
     void lateUpdate() override;
     void moveToEdge(const Rect& view, Vec2 from, Vec2 to);
 
-    Ref<Renderer> renderer_;
+    std::vector<Ref<Renderer>> renderers_;
     Vec3 initialScale_;
 };
 

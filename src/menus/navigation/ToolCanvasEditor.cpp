@@ -36,6 +36,8 @@ bool ToolCanvasScript::LoadLevelEditorGenerator(int id, ScreenType screenType, E
         levelsEditorGeneratorPanelScrollBarValue = LevelsEditorGeneratorPanelScrollBar->value();
 
     const bool fromEditor = isEditing();
+    const bool inEditor = fromEditor || game().CurrentScreen() == EditorGeneratorPlayScreen;
+    const Background beforeEditor = inEditor ? game().prevBackground : game().activeBackground;
     const bool mapWasShown = mapGenerator->activeSelf();
     mapGenerator->setActive(true);
     if (!game().SetLevelEditorGenerator(screenType, setLevelEditorGeneratorMode, id)) {
@@ -57,6 +59,8 @@ bool ToolCanvasScript::LoadLevelEditorGenerator(int id, ScreenType screenType, E
     destroyAndForget(LevelsEditorGeneratorPanel);
     game().setBlur(false);
     game().SetBackground(editing ? Background::EditorGenerator : Background::FourthChapter, true, true);
+    // Play-tests switch between the editor's two backgrounds; the way out leads to the one from before the editor.
+    game().prevBackground = beforeEditor;
     return true;
 }
 
@@ -95,11 +99,10 @@ bool ToolCanvasScript::autosaveBeforeLeaving() {
 
 void ToolCanvasScript::ReturnToLevelsEditorGeneratorScreen() {
     GameController& controller = game();
-    if (isEditing()) {
-        if (!autosaveBeforeLeaving())
-            return;
+    if (isEditing() && !autosaveBeforeLeaving())
+        return;
+    if (isEditing() || controller.CurrentScreen() == EditorGeneratorPlayPausedScreen)
         controller.SetBackground(controller.prevBackground, true, true);
-    }
     for (const auto& shown : {mapEditor, mapGenerator, generatorEditorLevelCreatePanelUI, generatedMapSizePanelUI})
         shown->setActive(false);
     setShown({PlayTestLevelEditorButton}, false);

@@ -123,8 +123,7 @@ void ToolCanvasScript::RestartButtonTouched() {
         controller.LoadLevel(controller.currentLevelPackId, controller.currentLevelId, false, true);
         return;
     }
-    // A file that can no longer be read leaves the player in the pause menu, with the reader's toast.
-    restoreMessages();
+    // A file that can no longer be read leaves the player in the pause menu, with the reader's toast over it.
     if (controller.SetLevelEditorGenerator(EditorGeneratorPlayScreen, EditorMode::LoadLevel, controller.currentLevelId))
         closePauseMenu();
 }

@@ -122,7 +122,7 @@ void ToolCanvasScript::clearSlot(int id, const std::filesystem::path& file) {
     std::filesystem::remove(file, failure);
     if (failure) {
         logError("Cannot delete {}: {}", file.string(), failure.message());
-        Toast::Show("Error: " + failure.message());
+        Toast::Show(L::errorDeletingLevel);
     } else {
         const int packId = game().generatorEditorLevelPackId;
         game().global.currentBestTimes().erase(GameController::getResourceLabyrinthLevelName(packId, id));

@@ -1,6 +1,7 @@
 #include "core/helpers/ObjectPool.h"
 #include "editor/objects/EditorGeneratorLandingSizeScript.h"
 #include "editor/panels/RocketGeneratorPanelUIScript.h"
+#include "menus/hud/ScreenEdgeIndicatorScript.h"
 #include "objects/enemies/EnemyRocketScript.h"
 #include "objects/enemies/RocketGeneratorScript.h"
 #include "platform/particles/ParticleSystem.h"
@@ -87,6 +88,7 @@ TEST_F(EditorObjectsTest, GeneratorsAreAddedClonedAndStandStillWhileEditing) {
     culture::set("");
     EXPECT_LT(glm::distance(copy.RocketGameObject->position2D(), copy.gameObject->position2D() - Vec2(5, 0)), 0.01f);
     EXPECT_NEAR(copy.RocketGameObject->worldScale().x, 1, 0.001f);
+    EXPECT_FALSE(copy.RocketGameObject->findInChildren<ScreenEdgeIndicatorScript>()) << "no mark at the screen's edge";
     EXPECT_EQ(copy.gameObject->get<RocketGeneratorScript>().generatedOverall, 0);
 }
 

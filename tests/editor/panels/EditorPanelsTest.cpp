@@ -3,6 +3,7 @@
 #include "editor/panels/create/GeneratedMapSizePanelUI.h"
 #include "editor/panels/create/SizeSteps.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Host.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/controls/Dropdown.h"
@@ -210,6 +211,41 @@ TEST_F(EditorPanels, ALegacyLevelTooLargeToSaveIsNeitherOpenedNorTouched) {
     EXPECT_EQ(files::read(caveFile()), stream.file());
 }
 
+TEST_F(EditorPanels, LeavingTheEditorBringsBackTheWorldFromBeforeIt) {
+    listCave();
+    game().SetBackground(Background::Mars, true, true);
+    for (const char* button : {"EditButton", "PlayTestLevelEditorButton", "PlayTestLevelEditorButton"})
+        press(button);
+    goBack();
+    ASSERT_EQ(screen(), LevelsEditorGeneratorScreen);
+    EXPECT_EQ(std::pair(game().activeBackground, game().global.activeBckg),
+              std::pair(Background::Mars, Background::Mars));
+
+    press("SlotPlayButton");
+    goBack();
+    press("MenuButton");
+    ASSERT_EQ(screen(), LevelsEditorGeneratorScreen);
+    EXPECT_EQ(std::pair(game().activeBackground, game().global.activeBckg),
+              std::pair(Background::Mars, Background::Mars));
+}
+
+TEST_F(EditorPanels, ARestartThatFailsLeavesThePauseMenuAsItWas) {
+    listCave();
+    press("SlotPlayButton");
+    runSeconds(4);
+    goBack();
+    fs::remove(caveFile());
+    press("RestartButton");
+    EXPECT_EQ(screen(), EditorGeneratorPlayPausedScreen);
+    EXPECT_EQ(toast(), L::failedLoadLevelDoesntExist);
+    EXPECT_FALSE(game().CameraUIWorldSpaceForeground->enabled()) << "the compass would stand sharp over the menu";
+
+    files::write(caveFile(), levelText(sampleLevel()));
+    press("RestartButton");
+    EXPECT_EQ(screen(), EditorGeneratorPlayScreen);
+    EXPECT_TRUE(game().CameraUIWorldSpaceForeground->enabled());
+}
+
 TEST_F(EditorPanels, WithoutAutosaveLeavingWritesNothing) {
     openEmptyLevel();
     press("AutosaveButton");
@@ -226,7 +262,7 @@ TEST_F(EditorPanels, ADeleteThatFailsIsReportedAndKeepsTheBestTime) {
     blockCaveFile();
     const ExpectedError undeletable("Cannot delete");
     press("YesButton");
-    EXPECT_THAT(toast(), StartsWith("Error"));
+    EXPECT_EQ(toast(), L::errorDeletingLevel);
     EXPECT_TRUE(game().global.bestTimesLevels.contains(key));
 
     fs::remove_all(caveFile());
