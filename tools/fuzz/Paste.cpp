@@ -36,7 +36,7 @@ void importInEditor(const Input& input) {
     const int levelId = game().generatorEditorLastLevelId;
     const std::string before = openLevelText();
     host().setClipboard(std::string(input.bytes));
-    if (game().proceduralLevelSerializer->LoadLevelFromSystemBufferString(forEdit, levelId))
+    if (game().proceduralLevelSerializer->LoadLevelFromSystemBufferString(forEdit))
         return checkAccepted(forEdit, input);
     check(openLevelText() == before, "a refused paste changed the open level");
     check(game().generatorEditorLastLevelId == levelId, "a refused paste changed the open level's slot");
