@@ -72,12 +72,35 @@ bool playerWasTold(const std::exception& error) {
            dynamic_cast<const StartOrLandingPositionsNotSetException*>(&error);
 }
 
-bool holds(const std::filesystem::path& file, std::string_view bytes) {
+/// The id of its bytes, unless another file in the slot table has them too. It is the younger then, as the slot list
+/// will find.
+int slotIdOfSaved(const std::filesystem::path& file, std::string_view bytes) {
+    const auto takenByAnother = [&](int id) {
+        const auto slot = slotTable().find(id);
+        return slot != slotTable().end() && slot->second != file;
+    };
+    return freeSlotId(slotIdOf(bytes), files::creationTime(file), takenByAnother);
+}
+
+std::optional<std::string> bytesIn(const std::filesystem::path& file) {
     try {
-        return files::read(file) == bytes;
+        return files::read(file);
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+/// A level document without the line of its name.
+std::string withoutName(std::string_view document) {
+    std::string text(document);
+    const std::size_t element = text.find("<Name>");
+    const std::size_t end = text.find("</Name>", element);
+    if (element == std::string::npos || end == std::string::npos)
+        return text;
+    const std::size_t lineBreak = text.rfind('\n', element);
+    const std::size_t begin = lineBreak == std::string::npos ? element : lineBreak;
+    text.erase(begin, end + std::string_view("</Name>").size() - begin);
+    return text;
 }
 
 void reportFailedSave(ProceduralLevelSerializer::Mode mode, std::string_view error) {
@@ -130,20 +153,26 @@ bool ProceduralLevelSerializer::Save(int levelId, Mode mode) {
 
 void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
     const std::filesystem::path file = GetFileNameFromId(levelId);
+    const std::optional<std::string> before = slotTable().contains(levelId) ? bytesIn(file) : std::nullopt;
     // Its best times still belong to it.
-    if (slotTable().contains(levelId) && holds(file, text))
+    if (before == text)
         return;
     std::filesystem::create_directories(file.parent_path());
     files::write(file, text);
 
     GameController& controller = game();
-    slotTable().erase(0);
-    controller.generatorEditorLastLevelId = slotIdOf(text);
+    slotTable().erase(newLevelId);
+    controller.generatorEditorLastLevelId = slotIdOfSaved(file, text);
     slotTable()[controller.generatorEditorLastLevelId] = file;
 
-    const auto oldKey = GameController::getResourceLabyrinthLevelName(controller.generatorEditorLevelPackId, levelId);
-    controller.global.bestTimesLevels.erase(oldKey);
-    controller.global.bestTimesLevelsHardcore.erase(oldKey);
+    const int packId = controller.generatorEditorLevelPackId;
+    const auto oldKey = GameController::getResourceLabyrinthLevelName(packId, levelId);
+    const auto newKey = GameController::getResourceLabyrinthLevelName(packId, controller.generatorEditorLastLevelId);
+    // After a rename, the level plays as it did.
+    const bool renamedOnly = before && withoutName(*before) == withoutName(text);
+    for (Global::BestTimes* times : {&controller.global.bestTimesLevels, &controller.global.bestTimesLevelsHardcore})
+        if (auto entry = times->extract(oldKey); entry && renamedOnly)
+            times->insert_or_assign(newKey, entry.mapped());
 }
 
 bool ProceduralLevelSerializer::LoadLevel(ScreenType screenType, int levelId, bool loadFromResources,

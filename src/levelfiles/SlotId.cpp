@@ -4,6 +4,8 @@
 
 #include <md5.h>
 
+#include <fmt/core.h>
+
 #include <array>
 
 namespace tq {
@@ -16,6 +18,20 @@ std::int32_t slotIdOf(std::string_view fileBytes) {
         MD5Update(&context, bytesOf(fileBytes).data(), fileBytes.size());
     MD5Final(digest.data(), &context);
     return slotIdHash(toBase64(digest));
+}
+
+std::int32_t twinSlotId(std::int32_t contentId, std::chrono::nanoseconds created, int attempt) {
+    const std::int32_t id = slotIdHash(fmt::format("{} {} {}", contentId, created.count(), attempt));
+    return id == 0 ? 1 : id;
+}
+
+std::int32_t freeSlotId(std::int32_t contentId, std::chrono::nanoseconds created,
+                        const std::function<bool(std::int32_t)>& taken) {
+    if (!taken(contentId))
+        return contentId;
+    for (int attempt = 0;; ++attempt)
+        if (const std::int32_t id = twinSlotId(contentId, created, attempt); !taken(id))
+            return id;
 }
 
 std::int32_t slotIdHash(std::string_view text) {

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace tq {
 
 /// What an editor level is known by, in the slot table and among the best times: a hash of its file's bytes.
 std::int32_t slotIdOf(std::string_view fileBytes);
+
+/// Files with the same bytes each have a slot of their own. The one made first has the id of its bytes; a younger twin
+/// has the first of these that is free, made from that id and the time when the twin was made. `attempt` counts from
+/// 0, and the result is never 0, the slot of a level without a file.
+std::int32_t twinSlotId(std::int32_t contentId, std::chrono::nanoseconds created, int attempt);
+
+/// The slot of a file with these bytes and this creation time, where `taken` tells the slots of all other files.
+std::int32_t freeSlotId(std::int32_t contentId, std::chrono::nanoseconds created,
+                        const std::function<bool(std::int32_t)>& taken);
 
 /// The hash behind slot ids and level seeds, over the UTF-16 form of a UTF-8 text.
 std::int32_t slotIdHash(std::string_view text);

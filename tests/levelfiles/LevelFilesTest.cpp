@@ -82,13 +82,14 @@ TEST_F(LevelFilesTest, DamagedXmlIsRefusedAsDamagedAndNotAsAnUnknownVersion) {
 }
 
 TEST_F(LevelFilesTest, NewLevelsNeverTakeAnothersFile) {
+    std::set<std::filesystem::path> saved;
     for (const std::string& text : {sample, sample, cave, cave, levelText(sampleLevel(), "../Out"),
                                     levelText(sampleLevel(), std::string(300, 'x'))}) {
         ASSERT_TRUE(paste(text));
         ASSERT_TRUE(serializer().Save(Mode::File));
         EXPECT_FALSE(slots().contains(0));
-        const int slotId = game().generatorEditorLastLevelId;
-        EXPECT_EQ(slotIdOf(files::read(slots().at(slotId))), slotId);
+        const std::filesystem::path& file = slots().at(game().generatorEditorLastLevelId);
+        EXPECT_TRUE(std::filesystem::exists(file) && saved.insert(file).second) << file;
     }
     EXPECT_THAT(fileNames(),
                 ElementsAre("Cave-1.lvl", "Cave.lvl", "Level20240131093005-1.lvl", "Level20240131093005-2.lvl",

@@ -6,6 +6,7 @@
 #include "platform/text/Culture.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tq {
 
@@ -19,12 +20,36 @@ int CustomFileInfoDataTimeComparer::Compare(const LevelFileEntry& x, const Level
     return x.name.compare(y.name);
 }
 
+namespace {
+
+/// The oldest of files with the same bytes keeps their id, wherever it lies.
+void giveTwinsSlotsOfTheirOwn(std::vector<LevelFileEntry>& entries) {
+    std::vector<LevelFileEntry*> byAge;
+    for (LevelFileEntry& entry : entries)
+        byAge.push_back(&entry);
+    std::ranges::sort(byAge, [](const LevelFileEntry* x, const LevelFileEntry* y) {
+        return std::tie(x->creationTime, x->path) < std::tie(y->creationTime, y->path);
+    });
+    std::unordered_set<int> taken;
+    std::vector<LevelFileEntry*> twins;
+    for (LevelFileEntry* entry : byAge)
+        if (!taken.insert(entry->contentId).second)
+            twins.push_back(entry);
+    for (LevelFileEntry* twin : twins) {
+        twin->slotId = freeSlotId(twin->contentId, twin->creationTime, [&](int id) { return taken.contains(id); });
+        taken.insert(twin->slotId);
+    }
+}
+
+}  // namespace
+
 std::vector<LevelFileEntry> listLevelFiles(const fs::path& folder) {
     std::vector<LevelFileEntry> entries;
     const auto add = [&](const fs::path& file) {
         try {
-            entries.push_back({file, file.lexically_relative(folder).string(), slotIdOf(files::read(file)),
-                               files::creationTime(file)});
+            const int contentId = slotIdOf(files::read(file));
+            entries.push_back(
+                {file, file.lexically_relative(folder).string(), contentId, contentId, files::creationTime(file)});
         } catch (const std::exception& error) {
             logWarning("A level is left out of the list: {}", error.what());
         }
@@ -37,6 +62,7 @@ std::vector<LevelFileEntry> listLevelFiles(const fs::path& folder) {
     } catch (const std::exception& error) {
         logError("Exception: {}", error.what());
     }
+    giveTwinsSlotsOfTheirOwn(entries);
     std::ranges::sort(entries,
                       [](const auto& x, const auto& y) { return CustomFileInfoDataTimeComparer::Compare(x, y) < 0; });
     return entries;

@@ -10,6 +10,7 @@ struct LevelFileEntry {
     std::filesystem::path path;
     std::string name;  ///< Its path below the level folder.
     int slotId = 0;
+    int contentId = 0;  ///< The slot id of its bytes, which a twin made earlier may have.
     std::chrono::nanoseconds creationTime{};
 };
 
@@ -18,7 +19,8 @@ struct CustomFileInfoDataTimeComparer {
     static int Compare(const LevelFileEntry& x, const LevelFileEntry& y);
 };
 
-/// The level files in a folder and below it, in that order. One that cannot be read is logged and left out.
+/// The level files in a folder and below it, in that order, each with a slot of its own. One that cannot be read is
+/// logged and left out.
 std::vector<LevelFileEntry> listLevelFiles(const std::filesystem::path& folder);
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include "core/hud/Toast.h"
 #include "editor/panels/create/GeneratorEditorLevelCreatePanelUI.h"
 #include "levelfiles/ProceduralLevelSerializer.h"
+#include "levelfiles/SlotId.h"
 #include "menus/lists/ConfirmLevelClearPanelScript.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
 #include "menus/lists/LevelFileList.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/LayoutElement.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace tq {
 namespace {
 
@@ -23,6 +27,54 @@ using enum ScreenType;
 
 constexpr int emptySlotId = 0;
 constexpr float heightWithBestTime = 180;
+
+template <class Table>
+void moveEntry(Table& table, const std::string& from, const std::string& to) {
+    if (const auto entry = table.find(from); entry != table.end()) {
+        table[to] = entry->second;
+        table.erase(from);
+    } else {
+        table.erase(to);
+    }
+}
+
+/// Whether the file may have had this slot while its bytes were what they are: as their first file, or as a twin.
+bool wasSlotOf(int slotId, const LevelFileEntry& file) {
+    constexpr int attempts = 4;
+    if (slotId == file.contentId)
+        return true;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+        if (slotId == twinSlotId(file.contentId, file.creationTime, attempt))
+            return true;
+    return false;
+}
+
+/// A file whose older twin has gone, or has changed, takes over the id of their bytes. Its own results go with it, and
+/// those that the id had are no longer any file's.
+void carryResultsToNewSlots(const std::map<int, std::filesystem::path>& before,
+                            const std::vector<LevelFileEntry>& now) {
+    std::unordered_set<int> used;
+    for (const LevelFileEntry& file : now)
+        used.insert(file.slotId);
+    std::unordered_multimap<std::string, int> slotsBefore;
+    for (const auto& [slotId, path] : before)
+        slotsBefore.emplace(path.string(), slotId);
+    Global& record = game().global;
+    const int packId = game().generatorEditorLevelPackId;
+    for (const LevelFileEntry& file : now) {
+        const auto [first, last] = slotsBefore.equal_range(file.path.string());
+        for (auto slot = first; slot != last; ++slot)
+            if (const int oldId = slot->second;
+                oldId != file.slotId && !used.contains(oldId) && wasSlotOf(oldId, file)) {
+                const std::string from = GameController::getResourceLabyrinthLevelName(packId, oldId);
+                const std::string to = GameController::getResourceLabyrinthLevelName(packId, file.slotId);
+                moveEntry(record.bestTimesLevels, from, to);
+                moveEntry(record.bestTimesLevelsHardcore, from, to);
+                moveEntry(record.failedCountLevels, from, to);
+                moveEntry(record.failedCountLevelsHardcore, from, to);
+            }
+    }
+}
 
 }  // namespace
 
@@ -56,10 +108,12 @@ void ToolCanvasScript::ActivateLevelsEditorGeneratorPanel() {
 }
 
 void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPanelScript, SceneObject& itemsGrid) {
+    const std::vector<LevelFileEntry> levelFiles = listLevelFiles(ProceduralLevelSerializer::getPath(""));
+    carryResultsToNewSlots(LevelEditorSlotHashCodeAndFileInfoDict, levelFiles);
     LevelEditorSlotHashCodeAndFileInfoDict.clear();
     Ref<Button> newest;
     int number = 0;
-    for (const LevelFileEntry& file : listLevelFiles(ProceduralLevelSerializer::getPath(""))) {
+    for (const LevelFileEntry& file : levelFiles) {
         LevelEditorSlotHashCodeAndFileInfoDict[file.slotId] = file.path;
         const float bestTime = game().getBestLevelTime(game().generatorEditorLevelPackId, file.slotId);
 

@@ -1,0 +1,91 @@
+#include "menus/lists/LevelEditorGeneratorListItemScript.h"
+#include "menus/navigation/ToolCanvasScript.h"
+#include "platform/ui/controls/Button.h"
+#include "support/EditorScreenTest.h"
+#include "support/LevelSamples.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The editor's list of level files.
+class SlotList : public EditorScreenTest {
+protected:
+    void SetUp() override { openSlotList(); }
+
+    void relist() {
+        game().ToolCanvas->LevelEditorGeneratorButtonTouched(false);
+        runFrames(1);
+    }
+
+    /// The rows of files, in the list's order.
+    static std::vector<LevelEditorGeneratorListItemScript*> fileRows() {
+        std::vector<LevelEditorGeneratorListItemScript*> rows;
+        for (LevelEditorGeneratorListItemScript* row :
+             named("LevelsPanel").findAllInChildren<LevelEditorGeneratorListItemScript>())
+            if (row->id != 0)
+                rows.push_back(row);
+        return rows;
+    }
+
+    static float& bestTime(int slotId) {
+        return game().global.bestTimesLevels[GameController::getResourceLabyrinthLevelName(100, slotId)];
+    }
+
+    static fs::path file(std::string_view name) { return files::dataFolder() / name; }
+
+    const std::string level = levelText(sampleLevel());
+};
+
+TEST_F(SlotList, FilesWithTheSameBytesEachHaveASlotAndBestTimesOfTheirOwn) {
+    files::write(file("First.lvl"), level);
+    files::write(file("Second.lvl"), level);
+    relist();
+    ASSERT_EQ(fileRows().size(), 2);
+    const int first = fileRows()[0]->id;
+    const int second = fileRows()[1]->id;
+    EXPECT_NE(first, second);
+    bestTime(first) = 10;
+    bestTime(second) = 20;
+
+    // The second row edits and saves its own file.
+    press(*fileRows()[1]->EditButton);
+    ASSERT_EQ(screen(), ScreenType::EditorGeneratorEditScreen);
+    map().EditVoxels({50, 50});
+    goBack();
+    EXPECT_EQ(files::read(file("First.lvl")), level);
+    EXPECT_NE(files::read(file("Second.lvl")), level);
+    EXPECT_EQ(fileRows()[0]->id, first);
+    EXPECT_EQ(game().getBestLevelTime(100, first), 10);
+
+    // A copy of the first is a twin, until the first goes; then it takes over its id, with its own best time.
+    files::write(file("Third.lvl"), level);
+    relist();
+    const int third = fileRows()[2]->id;
+    EXPECT_NE(third, first);
+    bestTime(third) = 30;
+    game().global.bestTimesLevelsHardcore[GameController::getResourceLabyrinthLevelName(100, first)] = 11;
+    press(*fileRows()[0]->ClearButton);
+    press("YesButton");
+    EXPECT_FALSE(fs::exists(file("First.lvl")));
+    ASSERT_EQ(fileRows().size(), 2);
+    EXPECT_EQ(fileRows()[1]->id, first);
+    EXPECT_EQ(game().getBestLevelTime(100, first), 30);
+    EXPECT_EQ(game().global.bestTimes(true).count(GameController::getResourceLabyrinthLevelName(100, first)), 0);
+
+    // Its twin opens its own file, and a rename renames that one. The level plays as it did, and keeps its time.
+    files::write(file("Fourth.lvl"), level);
+    relist();
+    bestTime(fileRows()[2]->id) = 40;
+    press(*fileRows()[2]->EditButton);
+    enterText("LevelNameField", "Renamed");
+    goBack();
+    EXPECT_EQ(files::read(file("Third.lvl")), level);
+    EXPECT_EQ(files::read(file("Renamed.lvl")), levelText(sampleLevel(), "Renamed"));
+    EXPECT_EQ(game().getBestLevelTime(100, fileRows()[2]->id), 40);
+    EXPECT_EQ(game().getBestLevelTime(100, fileRows()[1]->id), 30);
+}
+
+}  // namespace
+}  // namespace tq
