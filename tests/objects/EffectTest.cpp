@@ -5,6 +5,7 @@
 #include "objects/effects/NoiseBallScript.h"
 #include "objects/effects/Spawning.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Sound.h"
@@ -81,6 +82,21 @@ TEST_F(Effects, AReusedNoiseBallPlaysInFull) {
         play(0.8f);
         EXPECT_EQ(pool.size(), 1);
     }
+}
+
+TEST_F(Effects, APooledBodyComesBackAtRest) {
+    auto& pool = spawn(R"(<object><ObjectPool maxPoolSize="1"/></object>)").get<ObjectPool>();
+    const Template prefab = Template::fromText(R"(<object><RigidBody gravityScale="0"/></object>)");
+    SceneObject& first = takeOrCreate(&pool, prefab, {}, {}, nullptr);
+    first.get<RigidBody>().velocity = {5, 1};
+    first.get<RigidBody>().angularVelocity = 90;
+    play(0.1f);
+    returnOrDestroy(first, &pool);
+    play(0.1f);
+    SceneObject& again = takeOrCreate(&pool, prefab, Vec3(3, 0, 0), {}, nullptr);
+    ASSERT_EQ(&again, &first);
+    EXPECT_EQ(again.get<RigidBody>().velocity, Vec2(0));
+    EXPECT_EQ(again.get<RigidBody>().angularVelocity, 0);
 }
 
 TEST_F(Effects, ADissolveWaitsRunsAndEndsOnItsLastValue) {

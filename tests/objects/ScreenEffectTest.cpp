@@ -32,7 +32,11 @@ protected:
 
 TEST_F(ScreenEffectTest, LightsMultiplyTheSceneAndFollowTheZoom) {
     lights.leastLight = {0, 0, 0.2f, 1};
+    // As in the game, the main camera leaves out the lights' layer before the light camera comes, and goes on so.
+    camera.cullingMask.bits &= ~(1U << 8);
     SceneObject& lightCamera = addLightCamera();
+    runFrames(1);
+    EXPECT_EQ(camera.cullingMask.bits & (1U << 8), 0U);
     EXPECT_THAT(colorAt(-5, -5), IsColor(1, 0, 0.2));
     EXPECT_THAT(colorAt(-5, 5), IsColor(0, 0, 0.2));
 
@@ -44,6 +48,10 @@ TEST_F(ScreenEffectTest, LightsMultiplyTheSceneAndFollowTheZoom) {
     EXPECT_THAT(colorAt(-5, -5), IsColor(1, 1, 1)) << "no light texture, and the lights themselves stay unseen";
     lightCamera.setActive(true);
     EXPECT_THAT(colorAt(-5, 5), IsColor(0, 0, 0.2));
+
+    camera.orthographic = false;
+    renderSystem().captureFrame();
+    EXPECT_FALSE(lightCamera.get<Camera>().orthographic) << "it follows the main camera into perspective";
 }
 
 TEST_F(ScreenEffectTest, TheLightTextureIsRebuiltOnlyForANewSizeAndNotTooOften) {

@@ -29,6 +29,16 @@ TEST_F(WorldsTest, TheNightTintsRocketAndSolidsButDoesNotFollowIntoTheDark) {
 
     play("background FourthChapter\ndaytime 0");
     EXPECT_NE(globalColor("_DepthWallAmbientImitation"), Color::white());
+
+    play("background EditorGenerator");
+    EXPECT_EQ(rocketTint(), Color::white());
+    EXPECT_EQ(globalColor("_AmbientImitation"), Color::white());
+}
+
+TEST_F(WorldsTest, ASkyLeftAtNightHasItsSunWhenItIsEnteredAgainByDay) {
+    play("background Earth\ndaytime 0\nbackground Mars\ndaytime 0.5\nbackground Earth");
+    EXPECT_TRUE(game().sunScriptEarth->SunGlowObject->activeSelf());
+    EXPECT_FALSE(game().sunScriptEarth->MoonGlowObject->activeSelf());
 }
 
 TEST_F(WorldsTest, TheSkyLeavesTheTitlesFadeAndThePaintedSkinsAlone) {

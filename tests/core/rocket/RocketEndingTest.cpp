@@ -18,12 +18,14 @@ TEST_F(RocketEndingTest, EachWayToCrashCountsOnceAndTheNextKeyRestarts) {
         std::string toast;
         bool shatters = true;
     };
+    const float clouds = game().cloudsBottomInitialPos.y;
     const std::vector<Way> ways{
         {"on its nose", {0, 2.5f}, {}, 180, ""},
         {"on its engine block", {0, sittingHeight + 0.1f}, {0, -9}, 0, ""},
         {"too fast", {0, 300}, {0, -59}, 0, L::tooHighSpeed},
         {"too far", {0, 400}, {0, 20}, 0, L::rocketWentTooFar},
         {"through the clouds", {-50, -50}, {0, -20}, 0, L::rocketWentTooFar, false},
+        {"too fast and through the clouds in one step", {-50, clouds - 0.5f}, {0, -70}, 0, L::rocketWentTooFar},
     };
     int crashes = 0;
     for (const Way& way : ways) {
@@ -87,12 +89,20 @@ TEST_F(RocketEndingTest, EverySkinBurstsIntoPiecesThatStayInSightAndComeToRest) 
     for (int skin = 0; skin < 6; ++skin) {
         game().global.rocketSkin = static_cast<RocketSkin>(skin);
         loadGround();
-        launch({20, 8});
+        // Tilted as well, whose pieces must still fly out from the blast.
+        launch({20, 8}, {}, float(skin * 60));
         runFrames(2);
+        const Vec2 blast = rocket().RocketBody->position2D();
         rocket().ReplaceRocketBodyWithPieces();
-        runSeconds(0.6);
+        runFrames(3);
         const std::vector<RigidBody*> pieces = rocket().RocketBody->findAllInChildren<RigidBody>();
         EXPECT_GE(pieces.size(), 6U);
+        for (const RigidBody* piece : pieces) {
+            if (piece->object().tag == "rocketPiece") {
+                EXPECT_GT(glm::dot(piece->velocity, piece->worldCenterOfMass() - blast), 0) << skin;
+            }
+        }
+        runSeconds(0.6);
         for (const RigidBody* piece : pieces)
             EXPECT_LT(glm::distance(piece->worldCenterOfMass(), Vec2(20, 8)), 20) << skin;
         runSeconds(6);

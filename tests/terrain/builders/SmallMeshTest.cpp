@@ -113,6 +113,12 @@ TEST(Welding, MergesOnlyWhatIsAlikeAndInOneCell) {
     EXPECT_EQ(mesh.colors[1], Color::black());
 }
 
+TEST(Filling, AnOutlineWithoutHeightOrWidthStillGetsUvs) {
+    for (const std::vector<Vec2>& flat : {std::vector<Vec2>{{0, 0}, {4, 0}, {2, 0}}, {{1, 1}, {1, 1}, {1, 1}}})
+        for (const Vec2 uv : fillMesh(flat).uvs)
+            EXPECT_TRUE(isFinite(uv));
+}
+
 TEST(Icosphere, SubdividesOntoTheUnitSphereSharingMidpoints) {
     const VertexCache sphere = IcosphereBuilder(2).vertexCache();
     EXPECT_EQ(sphere.vertices.size(), 162U);
