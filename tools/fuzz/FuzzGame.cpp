@@ -6,6 +6,7 @@
 #include "levelfiles/SaveLoadLevelXml.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -113,10 +114,8 @@ void report(std::string_view fault) {
 }
 
 unsigned Input::pick(unsigned count, unsigned salt) const {
-    unsigned hash = 2166136261u ^ salt;
-    for (const char byte : bytes)
-        hash = (hash ^ std::uint8_t(byte)) * 16777619u;
-    return hash % count;
+    // The generator mixes the bits of the hash, whose lowest bit alone would be the parity of the bytes.
+    return unsigned(Random(seedFromText(bytes) ^ std::int64_t(salt) << 32).nextBits() % count);
 }
 
 void feed(const std::function<void()>& input) {
