@@ -1,5 +1,7 @@
+#include "levelfiles/SlotId.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "support/EditorScreenTest.h"
 #include "support/LevelSamples.h"
@@ -8,6 +10,7 @@ namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 /// The editor's list of level files.
 class SlotList : public EditorScreenTest {
@@ -85,6 +88,28 @@ TEST_F(SlotList, FilesWithTheSameBytesEachHaveASlotAndBestTimesOfTheirOwn) {
     EXPECT_EQ(files::read(file("Renamed.lvl")), levelText(sampleLevel(), "Renamed"));
     EXPECT_EQ(game().getBestLevelTime(100, fileRows()[2]->id), 40);
     EXPECT_EQ(game().getBestLevelTime(100, fileRows()[1]->id), 30);
+}
+
+TEST_F(SlotList, ALongListMakesItsRowsAsTheyComeNearAndKeepsItsHeight) {
+    constexpr int levels = 80;
+    for (int i = 0; i < levels; ++i)
+        files::write(file(fmt::format("Cave{:02}.lvl", i)), levelText(sampleLevel(), fmt::format("Cave{:02}", i)));
+    game().global.timerMode = TimerMode::Always;
+    bestTime(slotIdOf(levelText(sampleLevel(), "Cave40"))) = 12;
+    relist();
+    const RectTransform& column = named("LevelsPanel").findDescendant("Content")->get<RectTransform>();
+    const float height = column.rect().size().y;
+    EXPECT_LT(fileRows().size(), levels);
+
+    // The keys go through every row, up to the first.
+    for (int i = 1; i < levels; ++i)
+        play("key Up tap\nwait 0.05");
+    const std::string controls = play("ui");
+    const std::size_t focused = controls.find(" focused");
+    ASSERT_NE(focused, std::string::npos);
+    EXPECT_THAT(controls.substr(controls.rfind('\n', focused) + 1, focused), HasSubstr("\"1: Cave00.lvl"));
+    EXPECT_EQ(fileRows().size(), levels);
+    EXPECT_EQ(column.rect().size().y, height);
 }
 
 }  // namespace

@@ -7,11 +7,6 @@
 #include "platform/ui/layout/LayoutElement.h"
 
 namespace tq {
-namespace {
-
-constexpr float heightWithButtons = 150;
-
-}  // namespace
 
 REGISTER_COMPONENT(LevelEditorGeneratorListItemScript);
 

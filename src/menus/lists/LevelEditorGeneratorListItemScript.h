@@ -10,6 +10,9 @@ class LayoutElement;
 /// One editor slot: a level file with its three actions, or the empty slot.
 class LevelEditorGeneratorListItemScript : public ListRow {
 public:
+    static constexpr float heightWithButtons = 150;
+    static constexpr float heightWithBestTime = 180;
+
     Ref<Button> PlayButton, EditButton, ClearButton;
     Ref<SceneObject> emptySlotMark;
     Ref<LayoutElement> layoutElement;

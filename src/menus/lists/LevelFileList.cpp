@@ -12,15 +12,13 @@ namespace tq {
 
 namespace fs = std::filesystem;
 
-int CustomFileInfoDataTimeComparer::Compare(const LevelFileEntry& x, const LevelFileEntry& y) {
-    if (x.path.parent_path() != y.path.parent_path())
-        return culture::compare(x.path.parent_path().string(), y.path.parent_path().string());
-    if (x.creationTime != y.creationTime)
-        return x.creationTime < y.creationTime ? -1 : 1;
-    return x.name.compare(y.name);
-}
-
 namespace {
+
+/// Without making a path, which a sort of thousands would do for each comparison.
+std::string_view folderOf(const fs::path& file) {
+    const std::string_view path = file.native();
+    return path.substr(0, path.rfind('/'));
+}
 
 /// The oldest of files with the same bytes keeps their id, wherever it lies.
 void giveTwinsSlotsOfTheirOwn(std::vector<LevelFileEntry>& entries) {
@@ -28,7 +26,7 @@ void giveTwinsSlotsOfTheirOwn(std::vector<LevelFileEntry>& entries) {
     for (LevelFileEntry& entry : entries)
         byAge.push_back(&entry);
     std::ranges::sort(byAge, [](const LevelFileEntry* x, const LevelFileEntry* y) {
-        return std::tie(x->creationTime, x->path) < std::tie(y->creationTime, y->path);
+        return std::tie(x->creationTime, x->path.native()) < std::tie(y->creationTime, y->path.native());
     });
     std::unordered_set<int> taken;
     std::vector<LevelFileEntry*> twins;
@@ -42,6 +40,14 @@ void giveTwinsSlotsOfTheirOwn(std::vector<LevelFileEntry>& entries) {
 }
 
 }  // namespace
+
+int CustomFileInfoDataTimeComparer::Compare(const LevelFileEntry& x, const LevelFileEntry& y) {
+    if (folderOf(x.path) != folderOf(y.path))
+        return culture::compare(x.path.parent_path().string(), y.path.parent_path().string());
+    if (x.creationTime != y.creationTime)
+        return x.creationTime < y.creationTime ? -1 : 1;
+    return x.name.compare(y.name);
+}
 
 std::vector<LevelFileEntry> listLevelFiles(const fs::path& folder) {
     std::vector<LevelFileEntry> entries;

@@ -36,13 +36,16 @@ void ListRow::show(int indexNumber, std::string_view levelName, float bestTime) 
     setColors(indexNumber);
 
     const bool completed = bestTime > 0;
-    const bool showsTime = completed && game().global.timerMode == TimerMode::Always;
-    text2->setText(showsTime ? L::bestTime + " " + TimerScript::GetTimeString(bestTime, true) : "");
+    text2->setText(showsTime(bestTime) ? L::bestTime + " " + TimerScript::GetTimeString(bestTime, true) : "");
     AnimatorController->setEnabled(!completed);
     if (completed)
         setStateColors(completedTextColor, completedVertStripeColor);
     else
         setStateColors(availableTextColor, availableVertStripeColor);
+}
+
+bool ListRow::showsTime(float bestTime) {
+    return bestTime > 0 && game().global.timerMode == TimerMode::Always;
 }
 
 void ListRow::setColors(int indexNumber) {

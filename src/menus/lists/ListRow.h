@@ -28,6 +28,9 @@ public:
 
     void setColors(int indexNumber);
 
+    /// Whether a row shows this best time, under its name.
+    static bool showsTime(float bestTime);
+
     /// Off the middle, the name leaves room for what is below it.
     void SetTextOnePositionInMiddle(bool middle);
     virtual void OnClick() = 0;

@@ -9,6 +9,7 @@
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
 #include "menus/lists/LevelFileList.h"
 #include "menus/lists/LevelsPanelScript.h"
+#include "menus/lists/RowsOnDemand.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/LevelEditorGeneratorHintScript.h"
 #include "platform/base/Log.h"
@@ -26,7 +27,9 @@ namespace {
 using enum ScreenType;
 
 constexpr int emptySlotId = 0;
-constexpr float heightWithBestTime = 180;
+
+/// At each end of the list; enough to fill the view of a tall window.
+constexpr std::size_t rowsMadeAtOnce = 16;
 
 template <class Table>
 void moveEntry(Table& table, const std::string& from, const std::string& to) {
@@ -108,30 +111,41 @@ void ToolCanvasScript::ActivateLevelsEditorGeneratorPanel() {
 }
 
 void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPanelScript, SceneObject& itemsGrid) {
+    using Row = LevelEditorGeneratorListItemScript;
     const std::vector<LevelFileEntry> levelFiles = listLevelFiles(ProceduralLevelSerializer::getPath(""));
     carryResultsToNewSlots(LevelEditorSlotHashCodeAndFileInfoDict, levelFiles);
     LevelEditorSlotHashCodeAndFileInfoDict.clear();
-    Ref<Button> newest;
+
+    RowsOnDemand* const found = itemsGrid.find<RowsOnDemand>();
+    RowsOnDemand& rows = found ? *found : itemsGrid.add<RowsOnDemand>();
+    rows.clear();
+    rows.view = levelsPanelScript.maskRT;
     int number = 0;
     for (const LevelFileEntry& file : levelFiles) {
         LevelEditorSlotHashCodeAndFileInfoDict[file.slotId] = file.path;
         const float bestTime = game().getBestLevelTime(game().generatorEditorLevelPackId, file.slotId);
-
-        auto& row = addSlotRow(levelsPanelScript, itemsGrid);
-        row.set(file.slotId, bestTime, file.name, ++number);
-        row.SetPlayEditClearButtons(true);
-        if (!row.text2->text().empty())
-            row.SetHeight(heightWithBestTime);
-        wireSlotRow(row, file.path);
-        newest = row.button;
+        const float height = Row::showsTime(bestTime) ? Row::heightWithBestTime : Row::heightWithButtons;
+        rows.add(
+            height, [ this, &levelsPanelScript, &itemsGrid, file, bestTime, height, number = ++number ]() -> auto& {
+                auto& row = addSlotRow(levelsPanelScript, itemsGrid);
+                row.set(file.slotId, bestTime, file.name, number);
+                row.SetPlayEditClearButtons(true);
+                row.SetHeight(height);
+                wireSlotRow(row, file.path);
+                return row.object();
+            });
     }
+    // Both ends, since the focus goes to the newest level; the rest as they come into view.
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        if (place < rowsMadeAtOnce || place + rowsMadeAtOnce >= rows.size())
+            rows.row(place);
 
     auto& emptySlot = addSlotRow(levelsPanelScript, itemsGrid);
     emptySlot.set(emptySlotId, 0, L::levelStr + " 0", ++number);
     emptySlot.emptySlotMark->setActive(true);
     emptySlot.SetTextOnePositionInMiddle(true);
     emptySlot.m_callbackSingleClick.connect(*this, [this](int) { openLevelCreateMenu(); });
-    (newest ? newest : emptySlot.button)->select();
+    (rows.size() > 0 ? rows.row(rows.size() - 1).get<Row>().button : emptySlot.button)->select();
 }
 
 LevelEditorGeneratorListItemScript& ToolCanvasScript::addSlotRow(LevelsPanelScript& panel,

@@ -128,7 +128,7 @@ void fillLevelFolder(Driver& driver, int levels) {
     }
 }
 
-const Benchmark manyLevels("slot_list_2000_ms slot_list_2000_edit_back_ms", [](const Bench&) {
+const Benchmark manyLevels("slot_list_2000_ms slot_list_2000_frame_ms slot_list_2000_edit_back_ms", [](const Bench&) {
     constexpr int levels = 2000;
     Driver driver;
     fillLevelFolder(driver, levels);
@@ -150,6 +150,8 @@ const Benchmark manyLevels("slot_list_2000_ms slot_list_2000_edit_back_ms", [](c
     Bench::report("slot_list_2000_ms", medianMilliseconds(leave, open));
     if (std::ssize(menus.LevelEditorSlotHashCodeAndFileInfoDict) != levels)
         fail("the list has {} levels", menus.LevelEditorSlotHashCodeAndFileInfoDict.size());
+    open();
+    Bench::report("slot_list_2000_frame_ms", percentile(frameTimes(driver, [&] { driver.runSeconds(1); }), 0.5));
 
     // The edit button of a row in the middle, and back with the autosave that is on by default.
     const auto editAndBack = [&] {
