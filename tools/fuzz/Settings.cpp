@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "levelfiles/util/XMLParser.h"
 #include "platform/system/Files.h"
+#include "playtest/script/Script.h"
 
 namespace tq::fuzz {
 namespace {
@@ -31,6 +32,16 @@ bool kept(std::string_view bytes) {
     return false;
 }
 
+/// Shows the record as the settings panel does, and goes back to the main menu.
+void visitSettingsPanel() {
+    try {
+        Script{driver(), [](std::string_view) {}}.run("click SettingsButton\nwait 0.3\nkey Escape tap\nwait 0.3");
+    } catch (const std::exception& error) {
+        report(fmt::format("the settings panel does not open and close: {}", error.what()));
+    }
+    check(game().CurrentScreen() == ScreenType::MainMenuScreen, "back from the settings panel is not the main menu");
+}
+
 void loadSettings(const Input& input) {
     const fs::path main = XMLParser::getPath(Global::globalFileName);
     const fs::path backup = XMLParser::getPath(Global::globalBackupFileName);
@@ -49,6 +60,8 @@ void loadSettings(const Input& input) {
         controller.globalLoaded = true;
         controller.doWhenSettingsFinallyLoaded();
         driver().runFrames(2);
+        if (input.pick(4, 3) == 0)
+            visitSettingsPanel();
         check(Global::Save(controller.global, true, false), "an accepted record cannot be saved");
         const auto saved = Global::ParseGlobalToString(controller.global);
         const std::optional<Global> again = Global::Load(true);
