@@ -31,6 +31,11 @@ if(TQ_SANITIZE)
     add_compile_options(-fsanitize=${TQ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TQ_SANITIZE})
 endif()
+if(TQ_FUZZ)
+    # Coverage for the fuzzer in all code; only its targets link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Sets `variable` to the source files in the given folders and below them.
 function(tq_sources variable)

@@ -90,7 +90,7 @@ void Pilot::advanceRoute() {
             std::visit([this](const auto& kind) { begin(kind); }, action);
             stepBegun_ = true;
         }
-        if (!std::visit([this](const auto& kind) { return isDone(kind); }, action))
+        if (!std::visit([this](const auto& kind) { return this->isDone(kind); }, action))
             break;
         ++step_;
         stepBegun_ = false;
