@@ -23,6 +23,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wn
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlapping copies in plain string concatenation (its bug 105329).
     add_compile_options(-Wno-restrict -fpch-preprocess)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without a time in the precompiled header, ccache can reuse what includes it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 if(TQ_WERROR)
     add_compile_options(-Werror)

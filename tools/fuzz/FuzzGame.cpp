@@ -125,7 +125,7 @@ void feed(const std::function<void()>& input) {
     input();
     check(running.escapedCount() == escapedBefore, "an error escaped: {}", escapedError());
     const std::string changes = changesBetween(before, outsideFiles());
-    check(changes.empty(), "files outside the game's folder changed:{}", changes);
+    check(changes.empty(), "files changed outside the data folder:{}", changes);
 }
 
 std::string openLevelText() {

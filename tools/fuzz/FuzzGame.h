@@ -27,7 +27,7 @@ void check(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
 }
 
 /// Runs one input, and reports an error that escaped a hook of the game, and any file that it created, changed or
-/// removed outside the game's folder.
+/// removed outside the data folder, but for the game's own files beside it.
 void feed(const std::function<void()>& input);
 
 /// The bytes of the input, and a number from them that picks among the ways to feed it, so that the same input is
