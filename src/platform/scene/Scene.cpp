@@ -7,8 +7,12 @@
 namespace tq {
 namespace {
 
+std::string sceneFileName(std::string_view name) {
+    return fmt::format("scenes/{}", name);
+}
+
 const Element& sceneFile(std::string_view name) {
-    return readSceneFile(fmt::format("scenes/{}", name));
+    return readSceneFile(sceneFileName(name));
 }
 
 }  // namespace
@@ -62,12 +66,13 @@ float Scene::loadProgress() const {
 void Scene::advanceLoading() {
     if (!loading_)
         return;
-    if (loading_->parsed) {
-        load(std::exchange(loading_, nullptr)->name);
+    // A file that still has to be read takes a frame of its own, so that the progress can show.
+    if (!loading_->parsed && !isSceneFileRead(sceneFileName(loading_->name))) {
+        sceneFile(loading_->name);
+        loading_->parsed = true;
         return;
     }
-    sceneFile(loading_->name);
-    loading_->parsed = true;
+    load(std::exchange(loading_, nullptr)->name);
 }
 
 RoutineHandle Scene::startRoutine(Component& owner, Routine routine) {

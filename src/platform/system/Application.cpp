@@ -105,6 +105,7 @@ void Application::startShaderWarmUp() {
     if (warmUpAsked_ || SteadyClock::now() - firstFrame_ < delay)
         return;
     warmUpAsked_ = true;
+    endHeapStartUp();
     shaderWarmUp_ = shaderWarmUp::start();
 }
 

@@ -19,6 +19,8 @@ constexpr std::uintptr_t hugePage = 2 * megabyte;
 // On a software renderer. What is set aside takes no memory until it is used.
 constexpr int startUpNeed = 72 * megabyte;
 constexpr int setAside = 128 * megabyte;
+/// After start-up, free space beyond this at the end of the heap goes back to the system.
+constexpr int keptAfterStartUp = 64 * megabyte;
 
 std::uintptr_t endOfHeap() {
     return reinterpret_cast<std::uintptr_t>(::sbrk(0));
@@ -29,12 +31,16 @@ void advise(std::uintptr_t start, std::size_t length, int advice) {
     ::madvise(reinterpret_cast<void*>(start), length, advice);  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Makes the heap grow by the padding, which stays free.
+/// Makes the heap grow by the padding, which stays free. The block that does it must come from the heap, and not be
+/// mapped on its own as large ones are.
 void growHeap(int padding) {
+    const std::size_t size = ::mallinfo2().fordblks + megabyte;
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(size) + megabyte);
     ::mallopt(M_TOP_PAD, padding);
-    void* volatile block = std::malloc(::mallinfo2().fordblks + megabyte);
+    void* volatile block = std::malloc(size);
     std::free(block);
     ::mallopt(M_TOP_PAD, megabyte);
+    ::mallopt(M_MMAP_THRESHOLD, megabyte);
 }
 
 }  // namespace
@@ -42,8 +48,10 @@ void growHeap(int padding) {
 std::jthread prepareHeap() {
     // A software renderer allocates and frees large blocks in every frame. Left alone, the allocator would return them
     // to the system each time, and take them back a page fault at a time. Larger ones, such as textures and the
-    // buffers of a whole picture, live for a level or longer: mapped on their own, they go back to the system when they
-    // are freed, and leave no holes in the heap for it to keep.
+    // buffers of a whole picture, live for a level or longer: once the free space at the end of the heap is used up,
+    // they are mapped on their own, go back to the system when they are freed, and leave no holes in the heap. Until
+    // then they come from the space mapped in advance: the page faults of a multisampled picture alone took 13 ms of
+    // the first frame.
     ::mallopt(M_MMAP_THRESHOLD, megabyte);
     ::mallopt(M_TRIM_THRESHOLD, setAside + 32 * megabyte);
 
@@ -61,11 +69,17 @@ std::jthread prepareHeap() {
     });
 }
 
+void endHeapStartUp() {
+    ::mallopt(M_TRIM_THRESHOLD, keptAfterStartUp);
+}
+
 #else
 
 std::jthread prepareHeap() {
     return {};
 }
+
+void endHeapStartUp() {}
 
 #endif
 

@@ -9,4 +9,7 @@ namespace tq {
 /// It does nothing where the C library or the kernel cannot.
 [[nodiscard]] std::jthread prepareHeap();
 
+/// Lets the heap give back what it set aside for start-up, which would otherwise stay with the game as it plays.
+void endHeapStartUp();
+
 }  // namespace tq

@@ -13,6 +13,7 @@ protected:
     std::vector<Vec2> flyPlan(RocketSkin skin, double framesPerSecond) {
         options.framesPerSecond = framesPerSecond;
         start();
+        runSeconds(0.1);  // The menu, as a player sees it before any level
         std::vector<Vec2> path;
         SceneObject& planner = scene().create("Plan");
         planner.add<EachStep>().action = [&] {

@@ -1,6 +1,7 @@
 #include "support/SceneTest.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Signal.h"
+#include "platform/scene/file/SceneFile.h"
 #include "support/ExpectedError.h"
 
 namespace tq {
@@ -181,12 +182,19 @@ TEST_F(SceneLife, AStalledFrameCountsAsATenthOfASecond) {
 TEST_F(SceneLife, ASceneLoadSparesOnlyWhatIsKept) {
     const Ref<SceneObject> kept = scene().create("Kept");
     kept->keepAcrossScenes();
+    forgetSceneFile("scenes/two-roots");
     scene().loadAsync("two-roots");
     EXPECT_LT(scene().loadProgress(), 1);
-    runFrames(2);
+    runFrames(1);
+    EXPECT_TRUE(scene().isLoading()) << "a file still to be read takes a frame of its own";
+    runFrames(1);
     EXPECT_FALSE(scene().isLoading());
     EXPECT_TRUE(kept && !a);
     EXPECT_EQ(scene().roots().size(), 3U);
+
+    scene().loadAsync("two-roots");
+    runFrames(1);
+    EXPECT_FALSE(scene().isLoading()) << "one that was read already loads at once";
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePoseInTheWorld) {

@@ -1,5 +1,6 @@
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
+#include "platform/system/Heap.h"
 #include "platform/system/HelperProcess.h"
 #include "platform/system/Host.h"
 #include "platform/system/MainThread.h"
@@ -9,7 +10,12 @@
 #include "support/SceneTest.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tq {
 namespace {
@@ -70,6 +76,29 @@ TEST_F(SystemTest, AFixedClockAdvancesWithTheFramesAndFilesOpenByEscapedLinks) {
     host().openFile("/pictures/a b#1.gif");
     EXPECT_THAT(host().opened, testing::ElementsAre("file:///pictures/a%20b%231.gif"));
 }
+
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(__SANITIZE_ADDRESS__) &&                            \
+    !defined(__SANITIZE_THREAD__)
+// In a process of its own, since it changes how the whole process allocates.
+TEST(HeapTest, StartUpGrowsTheHeapAndTakesItsLargeBlocksFromThere) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto end = [] { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); };
+        const std::uintptr_t before = end();
+        if (std::jthread mapping = prepareHeap(); mapping.joinable())
+            mapping.join();
+        const std::uintptr_t grown = end() - before;
+        void* picture = std::malloc(30 << 20);  // Such as a multisampled picture with its depth
+        const bool fromHeap = reinterpret_cast<std::uintptr_t>(picture) < end();
+        std::free(picture);
+        std::_Exit(grown >= (72 << 20) && fromHeap ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+#endif
 
 TEST(HelperProcessTest, TellsWhetherItEndedWellUnlessItWasStopped) {
     for (const auto& [status, succeeded] : {std::pair{"0", true}, std::pair{"3", false}}) {

@@ -47,8 +47,13 @@ struct RunBenchmarks {
         bool allRan = true;
         for (const auto& entry : Benchmark::all()) {
             const auto measure = [&] {
-                // As in the real game; but memory that is mapped beforehand would hide a leak.
-                const std::jthread heapMapper = reports(entry.first, "restart_growth") ? std::jthread() : prepareHeap();
+                // As in the real game, whose start-up is over by the time that a player plays; but memory that is
+                // mapped beforehand would hide a leak.
+                if (!reports(entry.first, "restart_growth")) {
+                    if (std::jthread heapMapper = prepareHeap(); heapMapper.joinable())
+                        heapMapper.join();
+                    endHeapStartUp();
+                }
                 entry.second->measure(bench);
                 return 0;
             };

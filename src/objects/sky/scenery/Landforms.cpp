@@ -154,11 +154,7 @@ void Landforms::fields(Fields& f) {
     Renderer::fields(f);  // NOLINT(bugprone-parent-virtual-call): it makes its own mesh, so a file may name none.
     std::vector<LandformRow> row;
     FIELDS(f, forParticles, row);
-
-    Mesh all;
-    for (const LandformRow& next : row)
-        all.append(next.build());
-    setMesh(std::move(all));
+    rows_ = row;
 
     // Skirts overlap, and a cover takes outlines that do not.
     const auto widest = std::ranges::max_element(
@@ -168,6 +164,17 @@ void Landforms::fields(Fields& f) {
         skirt_.push_back(widest->skirtOutline());
 }
 
+Mesh Landforms::build() const {
+    Mesh all;
+    for (const LandformRow& next : rows_)
+        all.append(next.build());
+    return all;
+}
+
+std::function<void()> Landforms::workAhead() {
+    return [this] { builtAhead_ = build(); };
+}
+
 std::span<const std::vector<Vec2>> Landforms::opaqueRings() const {
     // Painted unblended by a shader that leaves its vertices where they are, it hides what lies behind it.
     const bool opaque = material && material->blend == Blend::Opaque && material->shader == "scenery";
@@ -175,6 +182,9 @@ std::span<const std::vector<Vec2>> Landforms::opaqueRings() const {
 }
 
 void Landforms::awake() {
+    setMesh(builtAhead_ ? std::move(*builtAhead_) : build());
+    builtAhead_.reset();
+    rows_.clear();
     if (forParticles) {
         object().get<ParticleSystem>().mesh = mesh();
         setEnabled(false);

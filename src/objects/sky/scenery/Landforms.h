@@ -36,6 +36,7 @@ struct LandformRow {
 
 /// Shows the rows that are its child elements <row>, the first at the back. With `forParticles`, it hands them to the
 /// particle system on its object instead. Under an opaque material, what lies behind its widest skirt is not drawn.
+/// The mesh is built when the object first becomes active, beside the other work of a scene that wakes.
 class Landforms : public MeshRenderer, public Occluder {
 public:
     bool forParticles = false;
@@ -44,8 +45,12 @@ public:
     std::span<const std::vector<Vec2>> opaqueRings() const override;
 
 private:
+    std::function<void()> workAhead() override;
     void awake() override;
+    Mesh build() const;
 
+    std::vector<LandformRow> rows_;         ///< Until `awake`.
+    std::optional<Mesh> builtAhead_;        ///< From `workAhead` until `awake`.
     std::vector<std::vector<Vec2>> skirt_;  ///< None, or one outline.
 };
 

@@ -271,6 +271,11 @@ const Element& readSceneFile(std::string_view name) {
     return expansions().try_emplace(std::string(name), std::move(expansion)).first->second;
 }
 
+bool isSceneFileRead(std::string_view name) {
+    const std::scoped_lock lock(filesMutex());
+    return expansions().contains(name);
+}
+
 void forgetSceneFile(std::string_view name) {
     const std::scoped_lock lock(filesMutex());
     expansions().erase(std::string(name));

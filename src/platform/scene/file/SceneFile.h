@@ -8,6 +8,9 @@ namespace tq {
 /// formulas, styles, repeats and conditions (docs/scene-files.md). A file is read once in a process.
 const Element& readSceneFile(std::string_view name);
 
+/// Whether `readSceneFile` has this one ready, and would return it at once.
+bool isSceneFileRead(std::string_view name);
+
 /// Frees what `readSceneFile` gave, which would work it out again. Nothing may be being built from it.
 void forgetSceneFile(std::string_view name);
 
