@@ -5,6 +5,7 @@
 #ifdef VERTEX
 void main() {
     vec2 corner = vec2(ivec2(gl_VertexID & 1, gl_VertexID >> 1)) * 4.0 - 1.0;
+    placeAt(vec3(0.0));  // For the inputs that every fragment shader reads.
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 #else
