@@ -133,6 +133,9 @@ void GameController::awake() {
         loadTexts(global.language);
     SetLevels();
     setCurrentScreen(ScreenType::MainMenuScreen);
+    // What `start` makes first, read while the rest of the main scene is built.
+    GetLevelMenuPrefab().readAhead();
+    GetRocketPrefab(global.rocketSkin).readAhead();
 }
 
 void GameController::start() {
