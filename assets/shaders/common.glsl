@@ -13,10 +13,9 @@ uniform float time;      // Game seconds.
 uniform sampler2D _MainTex;
 
 // Never on. Mesa's software renderer generates the code that sets up a triangle once for each set of inputs that a
-// fragment shader reads, afresh in every run and 5 to 9 ms a set: that was most of the first frames. So behind this
-// switch every fragment shader reads them all, and a vertex shader that would make one of them constant, which the
-// linker would then drop, takes it from the switch.
-uniform bool readsEveryInput;
+// fragment shader reads, afresh in every run and 5 to 9 ms a set. Where it costs next to nothing, a shader reads one
+// input more behind this switch, so that it shares the set of another.
+uniform bool sharesInputs;
 
 #ifdef VERTEX
 #define varying out
@@ -55,14 +54,12 @@ float dither() {
 
 // A software renderer blends much faster when the colour arrives multiplied by its alpha. The `min` also keeps Mesa
 // from its 8-bit shortcut for rectangles, which multiplies by the wrong channel.
+#if BLENDED
 void shade();
 void main() {
     shade();
-#if BLENDED
     result.rgb *= min(result.a, 1.0);
-#endif
-    if (readsEveryInput)
-        result = color + vec4(uv, gl_FragCoord.xy);
 }
 #define main shade
+#endif
 #endif

@@ -18,7 +18,8 @@ void main() {
     // Below the horizon the haze deepens again, which brings the nearer planes forward.
     float aboveHorizon = gl_Position.y / gl_Position.w * 0.5 + 0.5 - horizon;
     vec3 haze = skyColor(_SkyHorizon.rgb, _SkyTop.rgb, clamp(max(aboveHorizon * 1.2, -aboveHorizon * 0.75), 0.0, 1.0));
-    color = vec4(mix(haze, mix(shaded, sunny, lit), vertexColor.a), readsEveryInput ? 0.0 : 1.0);
+    // An alpha that is not a constant stays an input, which the plain shapes read too.
+    color = vec4(mix(haze, mix(shaded, sunny, lit), vertexColor.a), sharesInputs ? 0.0 : 1.0);
 }
 #else
 void main() { result = color; }
