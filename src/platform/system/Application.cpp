@@ -12,6 +12,7 @@
 #include "platform/system/Heap.h"
 #include "platform/system/Host.h"
 #include "platform/system/window/DeviceEvents.h"
+#include "platform/text/Font.h"
 
 namespace tq {
 namespace {
@@ -57,7 +58,10 @@ Application::Application(LaunchOptions options)
     : options_(withGameFolder(std::move(options))), log_(options_.dataDir), fullScreen_(opensFullScreen(options_)),
       window_(options_.size.value_or(Display::defaultSize), fullScreen_, [this] {
           heapMapper_ = prepareHeap();
-          sceneReader_ = std::jthread(readScenes);
+          sceneReader_ = std::jthread([] {
+              readScenes();
+              font::prepare();
+          });
       }) {
     logInfo("TidalQuell {}", TQ_VERSION);
     display().setHasWindow();

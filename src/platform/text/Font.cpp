@@ -134,6 +134,15 @@ Faces& faces() {
     return instance;
 }
 
+}  // namespace
+
+void prepare() {
+    for (int weight = 0; weight < firstFallback; ++weight)
+        faces().face(weight);
+}
+
+namespace {
+
 /// A stretch of one script. Marks, digits, spaces and punctuation belong to the script around them, and Japanese
 /// writing, which mixes three, counts as one.
 class ScriptRun {

@@ -47,6 +47,10 @@ namespace font {
 
 constexpr float capHeight = 0.727f;  ///< In ems.
 
+/// Opens the faces of the Latin script ahead of their first use, which waited 6 ms for them. Whoever calls it from
+/// another thread joins that thread before any text is set.
+void prepare();
+
 /// Call it when the language changes. It lasts for this run of the game.
 void setHanForms(HanForms forms);
 HanForms hanForms();
