@@ -134,15 +134,6 @@ Faces& faces() {
     return instance;
 }
 
-}  // namespace
-
-void prepare() {
-    for (int weight = 0; weight < firstFallback; ++weight)
-        faces().face(weight);
-}
-
-namespace {
-
 /// A stretch of one script. Marks, digits, spaces and punctuation belong to the script around them, and Japanese
 /// writing, which mixes three, counts as one.
 class ScriptRun {
@@ -176,6 +167,15 @@ private:
 };
 
 }  // namespace
+
+void prepare() {
+    try {
+        for (int weight = 0; weight < firstFallback; ++weight)
+            faces().face(weight);
+    } catch (const std::exception&) {
+        return;  // The first text meets the same mistake, and reports it.
+    }
+}
 
 void setHanForms(HanForms forms) {
     service<Script>().forms = forms;
