@@ -119,7 +119,8 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture
 
     const IVec2 size = camera.pixelSize();
     const bool withDepth = camera.clears && std::ranges::any_of(order, &VisibleRenderer::solid);
-    const int samples = camera.clears && camera.allowAntialiasing ? std::max(display().antialiasing, 0) : 0;
+    gl::Device& device = gl::device();
+    const int samples = camera.clears && camera.allowAntialiasing ? device.samplesFor(display().antialiasing) : 0;
     const bool buffered = withDepth || samples > 0;
     const bool stretched = camera.clears && size != display().drawableSize();
 
@@ -127,7 +128,6 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture
     if (!picture && (needsTexture || stretched))
         picture = RenderTexture::temporary(size);
 
-    gl::Device& device = gl::device();
     buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get());
     if (camera.clears)
         device.clear(camera.backgroundColor, withDepth);

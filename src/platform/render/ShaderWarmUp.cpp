@@ -1,6 +1,7 @@
 #include "platform/render/ShaderWarmUp.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/gl/Device.h"
 #include "platform/system/Files.h"
 
 #include <GLES3/gl3.h>
@@ -14,10 +15,6 @@ constexpr auto markerName = "warmed-up";
 std::string text(GLenum name) {
     const auto* value = reinterpret_cast<const char*>(glGetString(name));
     return value ? value : "";
-}
-
-bool compilesOnTheProcessor(std::string_view renderer) {
-    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
 bool wasWarmedUp(const std::filesystem::path& marker, std::string_view stamp) {
@@ -36,7 +33,7 @@ bool isHelper(int argc, const char* const* argv) {
 
 std::unique_ptr<HelperProcess> start() {
     const std::string renderer = text(GL_RENDERER);
-    if (!compilesOnTheProcessor(renderer))
+    if (!gl::Device::rendersOnTheProcessor())
         return nullptr;
     const std::filesystem::path marker = files::gameFolder() / markerName;
     std::string stamp = fmt::format("{}\n{}\n{}\n", renderer, text(GL_VERSION), TQ_VERSION);

@@ -2,11 +2,20 @@
 
 #include "platform/base/Log.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
 namespace tq {
+
+int processorsAvailable() {
+    cpu_set_t allowed;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return CPU_COUNT(&allowed);
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+}
 
 void runInParallel(std::vector<std::function<void()>> jobs) {
     std::atomic<std::size_t> next = 0;

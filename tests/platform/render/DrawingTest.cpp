@@ -44,7 +44,7 @@ TEST_F(DrawingTest, CountsWhatAFrameDraws) {
       <object position="4 0"><Shape box="4 2" color="#FFFFFF/0.5"/></object>
       <object position="40 0"><Shape box="2"/></object>
     </object>)");
-    for (const auto& [samples, passes] : {std::pair{0, 0}, std::pair{2, 1}}) {
+    for (const auto& [samples, passes] : {std::pair{0, 0}, std::pair{4, 1}}) {
         display().antialiasing = samples;
         renderSystem().captureFrame();
         const DrawStatistics& drawn = renderSystem().statistics();
@@ -98,9 +98,31 @@ TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem)
 
 TEST_F(DrawingTest, AntialiasingSoftensEdges) {
     spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
+    display().antialiasing = 4;
     EXPECT_THAT(colorAt(0, 0), IsColor(0.5, 0.5, 0.5));
     display().antialiasing = 0;
     EXPECT_THAT(colorAt(0, 0), testing::AnyOf(IsColor(0, 0, 0), IsColor(1, 1, 1)));
+}
+
+TEST(SamplesTest, ACountThatTheDriverLacksIsRaisedUnlessThatIsNotAllowed) {
+    struct Case {
+        int wanted;
+        std::vector<int> offered;
+        bool mayRaise;
+        int given;
+    };
+    for (const auto& [wanted, offered, mayRaise, given] : {
+             Case{0, {4}, true, 0},
+             Case{2, {4}, true, 4},
+             Case{2, {4}, false, 0},
+             Case{2, {2, 4, 8}, false, 2},
+             Case{4, {2, 8}, true, 8},
+             Case{4, {2, 8}, false, 2},
+             Case{8, {4}, true, 4},
+             Case{8, {2, 4}, false, 4},
+             Case{2, {}, true, 0},
+         })
+        EXPECT_EQ(gl::samplesGiven(wanted, offered, mayRaise), given) << wanted << ' ' << mayRaise;
 }
 
 class TintPass : public ImagePass {

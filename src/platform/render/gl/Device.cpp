@@ -1,6 +1,7 @@
 #include "platform/render/gl/Device.h"
 
 #include "platform/system/Display.h"
+#include "platform/system/Parallel.h"
 
 #include <bit>
 
@@ -168,6 +169,25 @@ void Device::bindTarget(const RenderTexture* target) {
     targetSize_ = sizeOf(target);
     targetKind_ = target ? 0 : -1;
     glViewport(0, 0, targetSize_.x, targetSize_.y);
+}
+
+bool Device::rendersOnTheProcessor() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+int Device::samplesFor(int wanted) {
+    if (!samplesOffered_) {
+        GLint count = 0;
+        glGetInternalformativ(GL_RENDERBUFFER, pictureFormat, GL_NUM_SAMPLE_COUNTS, 1, &count);
+        std::vector<GLint> counts(static_cast<std::size_t>(std::max(count, 0)));
+        glGetInternalformativ(GL_RENDERBUFFER, pictureFormat, GL_SAMPLES, count, counts.data());
+        constexpr int fewestProcessorsToRaise = 10;
+        samplesOffered_ = {.counts{counts.begin(), counts.end()},
+                           .mayRaise = !rendersOnTheProcessor() || processorsAvailable() >= fewestProcessorsToRaise};
+    }
+    return samplesGiven(wanted, samplesOffered_->counts, samplesOffered_->mayRaise);
 }
 
 void Device::bindSceneBuffer(IVec2 size, int samples) {

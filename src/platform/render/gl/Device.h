@@ -63,7 +63,16 @@ public:
     void bindTarget(const RenderTexture* target);
     static IVec2 sizeOf(const RenderTexture* target);
 
-    /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`.
+    /// Mesa's software renderer, which fills pixels on the processor's cores.
+    static bool rendersOnTheProcessor();
+
+    /// The samples a pixel to draw with when the player asks for `wanted` (0, 2, 4 or 8); 0 for one. The software
+    /// renderer offers only one or four, and four instead of two make a frame 2.6 times as costly. With fewer than ten
+    /// processors to fill them, that would halve the frame rate, so two become one there.
+    int samplesFor(int wanted);
+
+    /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`. `samples` is from
+    /// `samplesFor`.
     void bindSceneBuffer(IVec2 size, int samples);
     void resolveScene(const RenderTexture& target);
 
@@ -95,6 +104,11 @@ private:
     std::map<const Program*, std::map<DrawWay, const Program*>> ways_;
     std::list<TextureObject> textures_;
     std::optional<SceneBuffer> sceneBuffer_;
+    struct SamplesOffered {
+        std::vector<int> counts;
+        bool mayRaise = true;
+    };
+    std::optional<SamplesOffered> samplesOffered_;
     IVec2 targetSize_;
     int targetKind_ = -1;
     int fullScreenPasses_ = 0;

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl31.h>
 
+#include <algorithm>
+
 namespace tq::gl {
 namespace {
 
@@ -19,6 +21,24 @@ bool hasMultisampledTextures() {
 }
 
 }  // namespace
+
+int samplesGiven(int wanted, std::span<const int> offered, bool mayRaise) {
+    if (wanted <= 1)
+        return 0;
+    int below = 0;
+    int above = 0;
+    for (const int count : offered) {
+        if (count == wanted)
+            return count;
+        if (count < wanted)
+            below = std::max(below, count);
+        else if (above == 0 || count < above)
+            above = count;
+    }
+    if (mayRaise && above != 0)
+        return above;
+    return below > 1 ? below : 0;
+}
 
 SceneBuffer::SceneBuffer(IVec2 size, int samples, Device& device) : size_(size), samples_(samples) {
     glGenFramebuffers(1, &framebuffer_);

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 namespace tq::gl {
 
 class Device;
@@ -12,10 +14,15 @@ class Program;
 /// Of all that is drawn into. Like a window's, it has no alpha.
 constexpr GLenum pictureFormat = GL_RGB8;
 
+/// Of the counts of samples a pixel that the driver offers, the one to draw with when `wanted` are asked for; 0 for
+/// one. A count that it lacks is raised to the next that it has, unless `mayRaise` is false; then it is lowered.
+int samplesGiven(int wanted, std::span<const int> offered, bool mayRaise);
+
 /// Colour and depth, perhaps multisampled, for a camera to draw into before its picture goes to a texture.
 class SceneBuffer {
 public:
-    /// The driver raises `samples` to the nearest count that it has. The device gives the shader that averages them.
+    /// `samples` is a count that the driver offers, from `samplesGiven`. The device gives the shader that averages
+    /// them.
     SceneBuffer(IVec2 size, int samples, Device& device);
     ~SceneBuffer();
     SceneBuffer(const SceneBuffer&) = delete;
