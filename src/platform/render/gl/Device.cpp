@@ -20,7 +20,7 @@ void allocate(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, nullptr);
     };
     if (dynamic_cast<const RenderTexture*>(&texture)) {
-        store(pictureFormat, GL_RGB);
+        store(pictureFormat, GL_RGBA);
     } else if (!isAlphaOnly(texture)) {
         store(GL_RGBA8, GL_RGBA);
     } else {

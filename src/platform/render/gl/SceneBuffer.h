@@ -11,8 +11,9 @@ namespace tq::gl {
 class Device;
 class Program;
 
-/// Of all that is drawn into. Like a window's, it has no alpha.
-constexpr GLenum pictureFormat = GL_RGB8;
+/// Of all that is drawn into. Its alpha means nothing, as a window's: only the colour is read and blended onto. A
+/// software renderer fills and reads four bytes a pixel faster than three, by a tenth of a frame in the dark world.
+constexpr GLenum pictureFormat = GL_RGBA8;
 
 /// Of the counts of samples a pixel that the driver offers, the one to draw with when `wanted` are asked for; 0 for
 /// one. A count that it lacks is raised to the next that it has, unless `mayRaise` is false; then it is lowered.
