@@ -27,13 +27,18 @@ public:
         require(eglInitialize(display_, nullptr, nullptr));
 
         // The smallest comes first: eight bits a channel, as in a window. Asking for channels would put the deepest
-        // first.
-        // clang-format off
-        constexpr EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                     EGL_BUFFER_SIZE, 24, EGL_NONE};
-        // clang-format on
+        // first. Depth as the game's window has it, where it can.
         EGLint count = 0;
-        require(eglChooseConfig(display_, wanted, &config_, 1, &count) && count == 1);
+        for (const EGLint depthBits : {24, 0}) {
+            // clang-format off
+            const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                                     EGL_BUFFER_SIZE, 24, EGL_DEPTH_SIZE, depthBits, EGL_NONE};
+            // clang-format on
+            require(eglChooseConfig(display_, wanted, &config_, 1, &count));
+            if (count == 1)
+                break;
+        }
+        require(count == 1);
 
         constexpr EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, version);

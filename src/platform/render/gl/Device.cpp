@@ -211,6 +211,21 @@ void Device::resolveScene(const RenderTexture& target) {
     sceneBuffer_.value().resolveInto(framebufferOf(target));
 }
 
+bool Device::windowHasDepth() {
+    if (!windowHasDepth_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const auto query = [](GLenum name) {
+            GLint value = 0;
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, name, &value);
+            return value;
+        };
+        constexpr int fewestBits = 24;
+        windowHasDepth_ = query(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) != GL_NONE &&
+                          query(GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) >= fewestBits;
+    }
+    return *windowHasDepth_;
+}
+
 bool Device::resolveSceneIntoWindow() {
     if (windowTakesResolve_) {
         countFullScreenPass();

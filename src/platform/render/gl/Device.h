@@ -76,6 +76,9 @@ public:
     void bindSceneBuffer(IVec2 size, int samples);
     void resolveScene(const RenderTexture& target);
 
+    /// Whether what is drawn into the window can hide by depth.
+    bool windowHasDepth();
+
     /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.
     bool resolveSceneIntoWindow();
 
@@ -109,6 +112,7 @@ private:
         bool mayRaise = true;
     };
     std::optional<SamplesOffered> samplesOffered_;
+    std::optional<bool> windowHasDepth_;
     IVec2 targetSize_;
     int targetKind_ = -1;
     int fullScreenPasses_ = 0;

@@ -23,13 +23,18 @@ SDL_Window* createWindow(IVec2 size, bool fullScreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // Cameras draw into targets of their own, which have the depth and the samples.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
-    SDL_Window* window =
-        SDL_CreateWindow("TidalQuell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = nullptr;
+    // Multisampled cameras draw into targets of their own. With one sample, one that has depth draws straight into
+    // the window where it can; otherwise into a target of its own too.
+    for (const int depthBits : {24, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        window = SDL_CreateWindow("TidalQuell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        if (window)
+            break;
+    }
     if (!window)
         fail("cannot open a window for OpenGL ES 3.0: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, std::min(size.x, shortestSide), std::min(size.y, shortestSide));
