@@ -126,10 +126,10 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture
     RenderTexturePtr picture = camera.targetTexture;
     if (!picture && (needsTexture || stretched))
         picture = RenderTexture::temporary(size);
-    // Drawing into the window where it can spares a copy of the whole picture: 2 ms a frame on four cores.
-    const bool buffered = samples > 0 || (withDepth && (picture || !device.windowHasDepth()));
+    // Drawing straight into the picture or the window spares a copy of the whole picture: 2 ms a frame on four cores.
+    const bool buffered = samples > 0 || (withDepth && !picture && !device.windowHasDepth());
 
-    buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get());
+    buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get(), withDepth);
     if (camera.clears)
         device.clear(camera.backgroundColor, withDepth);
     paintAll(order, camera, withDepth);

@@ -78,24 +78,6 @@ TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
     EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
-TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {
-    camera.orthographic = false;
-    spawn(R"(<object>
-      <object position="0 0 1" scale="8 8 2"><MeshRenderer mesh="cube" color="#FF0000" sortingOrder="1"/></object>
-      <object position="0 0 6" scale="24 4 2"><MeshRenderer mesh="cube" color="#0000FF" sortingOrder="2"/></object>
-      <object position="0 2"><Shape box="2" color="#00FF00" sortingLayer="Behind"/></object>
-      <object position="0 -3 4"><Shape box="30 1" sortingLayer="Effects"/></object>
-    </object>)");
-    for (const int samples : {0, 8}) {
-        display().antialiasing = samples;
-        EXPECT_THAT(colorAt(0, 0), IsColor(1, 0, 0));
-        EXPECT_THAT(colorAt(6, 0), IsColor(0, 0, 1));
-        EXPECT_THAT(colorAt(0, 2), IsColor(0, 1, 0));
-        EXPECT_THAT(colorAt(0, -2.1f), IsColor(1, 0, 0));
-        EXPECT_THAT(colorAt(6, -2.1f), IsColor(1, 1, 1));
-    }
-}
-
 TEST_F(DrawingTest, AntialiasingSoftensEdges) {
     spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
     display().antialiasing = 4;
@@ -133,6 +115,29 @@ public:
         blit(source, destination, &material);
     }
 };
+
+// Into the window, and into the picture that a pass reads.
+TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem) {
+    camera.orthographic = false;
+    auto& pass = camera.object().add<TintPass>();
+    spawn(R"(<object>
+      <object position="0 0 1" scale="8 8 2"><MeshRenderer mesh="cube" color="#FF0000" sortingOrder="1"/></object>
+      <object position="0 0 6" scale="24 4 2"><MeshRenderer mesh="cube" color="#0000FF" sortingOrder="2"/></object>
+      <object position="0 2"><Shape box="2" color="#00FF00" sortingLayer="Behind"/></object>
+      <object position="0 -3 4"><Shape box="30 1" sortingLayer="Effects"/></object>
+    </object>)");
+    for (const bool passing : {false, true})
+        for (const int samples : {0, 8}) {
+            pass.setEnabled(passing);
+            display().antialiasing = samples;
+            EXPECT_THAT(colorAt(0, 0), IsColor(1, 0, 0));
+            EXPECT_THAT(colorAt(6, 0), IsColor(0, 0, 1));
+            EXPECT_THAT(colorAt(0, 2), IsColor(0, 1, 0));
+            EXPECT_THAT(colorAt(0, -2.1f), IsColor(1, 0, 0));
+            EXPECT_THAT(colorAt(6, -2.1f), IsColor(1, 1, 1));
+            EXPECT_EQ(renderSystem().statistics().fullScreenPasses, int(passing) + int(samples > 0)) << samples;
+        }
+}
 
 TEST_F(DrawingTest, PassesRunInOrderAndSpareLaterCamerasAndOverlays) {
     camera.backgroundColor = Color::white();

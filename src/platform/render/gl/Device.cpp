@@ -84,6 +84,7 @@ TextureObject::TextureObject(Device& device) : owner(device) {
 }
 
 TextureObject::~TextureObject() {
+    glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &id);
 }
@@ -164,8 +165,14 @@ IVec2 Device::sizeOf(const RenderTexture* target) {
     return target ? target->size() : display().drawableSize();
 }
 
-void Device::bindTarget(const RenderTexture* target) {
+void Device::bindTarget(const RenderTexture* target, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
+    if (TextureObject* object = target && withDepth ? &objectOf(*target) : nullptr; object && object->depth == 0) {
+        glGenRenderbuffers(1, &object->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, object->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->size().x, target->size().y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, object->depth);
+    }
     targetSize_ = sizeOf(target);
     targetKind_ = target ? 0 : -1;
     glViewport(0, 0, targetSize_.x, targetSize_.y);

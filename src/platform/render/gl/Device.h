@@ -37,6 +37,7 @@ struct TextureObject : Tracked {
     Device& owner;
     GLuint id = 0;
     GLuint framebuffer = 0;  ///< Only once it has been drawn into.
+    GLuint depth = 0;        ///< Only once it has been drawn into with depth.
     std::optional<std::pair<FilterMode, bool>> sampling;
 };
 
@@ -59,8 +60,8 @@ public:
     void bindTexture(const Texture& texture, int unit);
     void release(const TextureObject& object);
 
-    /// Null is the window.
-    void bindTarget(const RenderTexture* target);
+    /// Null is the window. A texture drawn into `withDepth` keeps depth of its own from then on.
+    void bindTarget(const RenderTexture* target, bool withDepth = false);
     static IVec2 sizeOf(const RenderTexture* target);
 
     /// Mesa's software renderer, which fills pixels on the processor's cores.
