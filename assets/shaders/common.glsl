@@ -39,8 +39,25 @@ void placeAt(vec3 worldPosition) {
     uv = vertexUv;
 }
 #else
+#if TEXTURED && FORMULA
+// The opacity of a built-in sprite, the same as its pattern in Sprite.cpp gives, at a point of the square from -1 to 1.
+float falloff(float distance) {
+    return 1.0 - smoothstep(0.0, 1.0, distance);
+}
+
+float formulaAt(vec2 p) {
+#if FORMULA == 1
+    return falloff(length(p));  // soft
+#elif FORMULA == 2
+    return falloff(abs(p.y));  // streak
+#endif
+}
+#endif
+
 vec4 baseColor() {
-#if TEXTURED
+#if TEXTURED && FORMULA
+    return color * vec4(1.0, 1.0, 1.0, formulaAt(uv * 2.0 - 1.0));
+#elif TEXTURED
     return color * texture(_MainTex, uv);
 #else
     return color;

@@ -57,7 +57,15 @@ float beam(Vec2 p) {
     return falloff(std::abs(p.x) / (0.08f + 0.92f * along)) * falloff(along) * clamp01(along * 20);
 }
 
-constexpr std::pair<std::string_view, Pattern> patterns[] = {
+/// A built-in picture. The smooth ones that a shader works out faster than it reads them have the number of their
+/// formula in common.glsl, which must give the same opacity.
+struct BuiltIn {
+    std::string_view name;
+    Pattern pattern;
+    int formula = 0;
+};
+
+constexpr BuiltIn builtIns[] = {
     {"square", [](Vec2) { return 1.f; }},
     {"rounded", [](Vec2 p) { return inside(roundedSquareDistance(p, 0.35f)); }},
     {"frame", [](Vec2 p) { return inside(std::abs(roundedSquareDistance(p, 0) + 0.08f) - 0.08f); }},
@@ -68,10 +76,10 @@ constexpr std::pair<std::string_view, Pattern> patterns[] = {
     {"star", [](Vec2 p) { return inside(starDistance(p, 5, 0.45f)); }},
     {"sparkle", sparkle},
     {"glow", glow},
-    {"soft", [](Vec2 p) { return falloff(glm::length(p)); }},
+    {"soft", [](Vec2 p) { return falloff(glm::length(p)); }, 1},
     {"puff", [](Vec2 p) { return falloff((glm::length(p) - 0.5f) * 2); }},
     {"halo", [](Vec2 p) { return falloff(std::abs(glm::length(p) - 0.75f) * 4); }},
-    {"streak", [](Vec2 p) { return falloff(std::abs(p.y)); }},
+    {"streak", [](Vec2 p) { return falloff(std::abs(p.y)); }, 2},
     {"beam", beam},
 };
 
@@ -90,9 +98,10 @@ TexturePtr rasterize(Pattern pattern) {
 
 Sprite load(std::string_view name) {
     Sprite sprite{std::string(name), nullptr};
-    const auto builtIn = std::ranges::find(patterns, name, &std::pair<std::string_view, Pattern>::first);
-    if (builtIn != std::end(patterns)) {
-        sprite.texture = rasterize(builtIn->second);
+    const auto builtIn = std::ranges::find(builtIns, name, &BuiltIn::name);
+    if (builtIn != std::end(builtIns)) {
+        sprite.texture = rasterize(builtIn->pattern);
+        sprite.texture->formula = builtIn->formula;
         sprite.pixelsPerUnit = side;
     } else if (const std::string file = fmt::format("images/{}.png", name); assets::find(file)) {
         sprite.texture = std::make_shared<Texture>(decodePng(assets::read(file)));

@@ -2,6 +2,7 @@
 #include "platform/base/Assets.h"
 #include "platform/render/ImagePass.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/Device.h"
 #include "support/PictureTest.h"
@@ -172,6 +173,31 @@ TEST_F(DrawingTest, EveryMaterialDraws) {
         EXPECT_EQ(renderSystem().statistics().renderers, 1) << name;
     }
     EXPECT_FALSE(isShaderUsable("no-such-shader"));
+}
+
+TEST_F(DrawingTest, SmoothSpritesThatTheShaderWorksOutLookAsTheirPicturesDo) {
+    // Enlarged and shrunk, blended over a colour and added to it.
+    spawn(R"(<object>
+      <Shape box="20" color="#406080"/>
+      <object position="-3 -3"><SpriteRenderer sprite="soft" size="26" color="#FFC060/0.9"/></object>
+      <object position="6 6"><SpriteRenderer sprite="soft" size="2.5" material="additive"/></object>
+      <object position="0 7"><SpriteRenderer sprite="streak" size="18 5" color="#80FF80" material="light"/></object>
+    </object>)");
+    const Bitmap workedOut = renderSystem().captureFrame();
+    for (const char* name : {"soft", "streak"}) {
+        Texture& picture = *Sprite::named(name).texture;
+        EXPECT_NE(picture.formula, 0) << name;
+        picture.formula = 0;
+    }
+    const Bitmap read = renderSystem().captureFrame();
+
+    const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+    int largest = 0;
+    for (std::size_t i = 0; i < read.pixels.size(); ++i)
+        for (const int shift : {0, 8, 16})
+            largest = std::max(largest, std::abs(channel(read.pixels[i], shift) - channel(workedOut.pixels[i], shift)));
+    EXPECT_LE(largest, 4);  // Only where the sprite is shrunk tenfold, and its picture blurred so, is it more than 2.
+    EXPECT_THAT(workedOut.colorAt(50, 50), testing::Not(IsColor(0.25f, 0.375f, 0.5f)));
 }
 
 TEST_F(DrawingTest, WithAProgramForEachWayOfDrawingThePictureStaysTheSame) {

@@ -135,7 +135,8 @@ Color Batcher::prepare(const Paint& paint) {
     const Material& material = paint.material ? *paint.material : plain_;
     const Texture* texture = paint.texture ? paint.texture : material.texture().get();
     const Program& program =
-        device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque});
+        device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque,
+                                          texture ? texture->formula : 0});
     const State wanted{&program,       program.inputs().empty() ? nullptr : &material, texture,
                        material.blend, material.cullsBackFaces && rank_ != drawnWhole, depthUse_};
     if (wanted != state_) {

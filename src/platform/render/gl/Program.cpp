@@ -55,9 +55,9 @@ GLuint link(std::string_view shader, std::string_view source, Variant variant) {
         source.remove_prefix(std::min(end + 1, source.size()));
         firstLine = 2;
     }
-    const std::string body =
-        fmt::format("#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n{}\n#line {}\n{}", variant.pass,
-                    variant.textured, variant.blended, sourceOf("common"), firstLine, source);
+    const std::string body = fmt::format(
+        "#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define FORMULA {}\n{}\n#line {}\n{}",
+        variant.pass, variant.textured, variant.blended, variant.formula, sourceOf("common"), firstLine, source);
     const GLuint program = glCreateProgram();
     const std::string complaints =
         attachStage(program, GL_VERTEX_SHADER, version, body) + attachStage(program, GL_FRAGMENT_SHADER, version, body);

@@ -15,6 +15,7 @@ struct Variant {
     int pass = 0;
     bool textured = false;
     bool blended = false;  ///< Its result's colour is multiplied by its alpha.
+    int formula = 0;       ///< See `Texture::formula`.
 
     auto operator<=>(const Variant&) const = default;
 };
