@@ -65,8 +65,12 @@ vec4 baseColor() {
 }
 
 // Less than one step of 8-bit colour, different for neighbouring pixels: it hides the bands in a slow gradient.
+float ditherAt(vec2 pixel) {
+    return (fract(dot(pixel, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
+}
+
 float dither() {
-    return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
+    return ditherAt(gl_FragCoord.xy);
 }
 
 // A software renderer blends much faster when the colour arrives multiplied by its alpha. The `min` also keeps Mesa

@@ -1,6 +1,7 @@
 uniform sampler2D _LightsTex;
 uniform float _MultiplicativeFactor;
 uniform vec4 _LeastLight;
+uniform vec4 _PictureSize;  // In pixels.
 
 #ifdef VERTEX
 void main() { placeAt(position); }
@@ -11,6 +12,7 @@ const float scatter = 0.09;
 void main() {
     vec3 light = texture(_LightsTex, uv).rgb;
     vec3 lit = texture(_MainTex, uv).rgb * mix(_LeastLight.rgb, vec3(_MultiplicativeFactor), light);
-    result = vec4(lit + light * light * scatter + dither(), 1.0);
+    // Mesa's software renderer takes a tenth longer over this pass when it reads gl_FragCoord.y.
+    result = vec4(lit + light * light * scatter + ditherAt(uv * _PictureSize.xy), 1.0);
 }
 #endif

@@ -28,6 +28,7 @@ void LanterraImageEffect::onRenderImage(RenderTexture& source, RenderTexture* de
     combiner.setTexture("_LightsTex", spriteLightRT);
     combiner.setNumber("_MultiplicativeFactor", intensity);
     combiner.setColor("_LeastLight", leastLight);
+    combiner.setVector("_PictureSize", Vec4(Vec2(source.size()), 0, 0));
     // Where texels meet pixels one to one, smoothing would double the cost of reading them and change nothing.
     if (source.size() == (destination ? destination->size() : display().drawableSize()))
         source.filterMode = FilterMode::Point;
