@@ -33,7 +33,7 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     bool repeats = false;  ///< Otherwise its edge pixels continue beyond 0..1.
     /// Not 0: the number of a formula in common.glsl that gives its opacity, which shaders work out instead of reading
-    /// it. A software renderer draws a large soft light twice as fast so.
+    /// it. A software renderer reads a texture far more slowly than it does that arithmetic.
     int formula = 0;
 
     /// Fully transparent.
