@@ -25,6 +25,13 @@ Color Bitmap::colorAt(int x, int y) const {
     return Color::fromBytes(byte(0), byte(8), byte(16), byte(24));
 }
 
+int colorDifference(std::uint32_t first, std::uint32_t second) {
+    int largest = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        largest = std::max(largest, std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)));
+    return largest;
+}
+
 std::string encodePng(const Bitmap& bitmap) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

@@ -22,6 +22,9 @@ struct Bitmap {
     Color colorAt(int x, int y) const;
 };
 
+/// The largest difference of red, green or blue between two pixels of a `Bitmap`, in steps of 8-bit colour.
+int colorDifference(std::uint32_t first, std::uint32_t second);
+
 /// The bytes of a PNG file. Both throw when they cannot.
 std::string encodePng(const Bitmap& bitmap);
 Bitmap decodePng(std::string_view bytes);

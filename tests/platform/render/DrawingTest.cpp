@@ -191,11 +191,9 @@ TEST_F(DrawingTest, SmoothSpritesThatTheShaderWorksOutLookAsTheirPicturesDo) {
     }
     const Bitmap read = renderSystem().captureFrame();
 
-    const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
     int largest = 0;
     for (std::size_t i = 0; i < read.pixels.size(); ++i)
-        for (const int shift : {0, 8, 16})
-            largest = std::max(largest, std::abs(channel(read.pixels[i], shift) - channel(workedOut.pixels[i], shift)));
+        largest = std::max(largest, colorDifference(read.pixels[i], workedOut.pixels[i]));
     EXPECT_LE(largest, 4);  // Only where the sprite is shrunk tenfold, and its picture blurred so, is it more than 2.
     EXPECT_THAT(workedOut.colorAt(50, 50), testing::Not(IsColor(0.25f, 0.375f, 0.5f)));
 }

@@ -29,10 +29,7 @@ struct Compare {
         int largest = 0;
         std::size_t differing = 0;
         for (std::size_t i = 0; i < first.pixels.size(); ++i) {
-            int difference = 0;
-            for (int shift = 0; shift < 24; shift += 8)
-                difference = std::max(
-                    difference, std::abs(int(first.pixels[i] >> shift & 0xFF) - int(second.pixels[i] >> shift & 0xFF)));
+            const int difference = colorDifference(first.pixels[i], second.pixels[i]);
             largest = std::max(largest, difference);
             differing += difference > 0 ? 1 : 0;
             const auto grey = static_cast<std::uint32_t>(std::min(difference * 16, 255));
