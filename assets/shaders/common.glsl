@@ -32,6 +32,12 @@ out vec4 result;
 varying vec4 color;
 varying vec2 uv;
 
+// What the dither of a pixel is made from. It grows evenly across the picture, so that the vertices of a pass that
+// fills it flat can work it out.
+float ditherPhase(vec2 pixel) {
+    return dot(pixel, vec2(0.7548777, 0.5698403));
+}
+
 #ifdef VERTEX
 void placeAt(vec3 worldPosition) {
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
@@ -65,12 +71,12 @@ vec4 baseColor() {
 }
 
 // Less than one step of 8-bit colour, different for neighbouring pixels: it hides the bands in a slow gradient.
-float ditherAt(vec2 pixel) {
-    return (fract(dot(pixel, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
+float ditherFrom(float phase) {
+    return (fract(phase) - 0.5) / 255.0;
 }
 
 float dither() {
-    return ditherAt(gl_FragCoord.xy);
+    return ditherFrom(ditherPhase(gl_FragCoord.xy));
 }
 
 // A software renderer blends much faster when the colour arrives multiplied by its alpha. The `min` also keeps Mesa

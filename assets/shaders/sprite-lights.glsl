@@ -3,8 +3,14 @@ uniform float _MultiplicativeFactor;
 uniform vec4 _LeastLight;
 uniform vec4 _PictureSize;  // In pixels.
 
+// Worked out for each pixel, the dither's phase made this pass a tenth dearer on Mesa's software renderer.
+varying float phase;
+
 #ifdef VERTEX
-void main() { placeAt(position); }
+void main() {
+    placeAt(position);
+    phase = ditherPhase(vertexUv * _PictureSize.xy);
+}
 #else
 // The share of the light that the air itself gives back, so that a lamp has a glow even before black.
 const float scatter = 0.09;
@@ -12,7 +18,6 @@ const float scatter = 0.09;
 void main() {
     vec3 light = texture(_LightsTex, uv).rgb;
     vec3 lit = texture(_MainTex, uv).rgb * mix(_LeastLight.rgb, vec3(_MultiplicativeFactor), light);
-    // Mesa's software renderer takes a tenth longer over this pass when it reads gl_FragCoord.y.
-    result = vec4(lit + light * light * scatter + ditherAt(uv * _PictureSize.xy), 1.0);
+    result = vec4(lit + light * light * scatter + ditherFrom(phase), 1.0);
 }
 #endif
