@@ -1,6 +1,7 @@
 #include "core/LevelWarmUp.h"
 
 #include "core/GameController.h"
+#include "core/controller/LevelView.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/Device.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +18,9 @@ constexpr double frameLength = 1.0 / 60;
 
 /// The first shows the level and its hints as it starts; the rest, its countdown and the effects that follow.
 constexpr int framesPerLevel = 4;
+
+/// With the whole level in view: the first frame moves the camera, the second draws what lies beyond the start.
+constexpr int framesOfWholeLevel = 2;
 
 void drawFrames(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) {
@@ -47,6 +51,9 @@ int warmUpEveryLevel() {
             if (!game().enterLevelFromMainMenu(pack.id, level.id))
                 return 1;
             drawFrames(engine, framesPerLevel);
+            // What comes into view only in flight is drawn in ways of its own, such as a solid body among others.
+            showWholeLevel();
+            drawFrames(engine, framesOfWholeLevel);
         }
     }
     return 0;

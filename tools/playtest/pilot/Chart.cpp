@@ -1,6 +1,7 @@
 #include "playtest/pilot/Chart.h"
 
 #include "core/GameController.h"
+#include "core/controller/LevelView.h"
 #include "core/rocket/RocketScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

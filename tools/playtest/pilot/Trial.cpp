@@ -1,8 +1,8 @@
 #include "playtest/pilot/Trial.h"
 
 #include "core/GameController.h"
+#include "core/controller/LevelView.h"
 #include "core/rocket/RocketScript.h"
-#include "platform/physics/Collider.h"
 #include "platform/system/Files.h"
 
 namespace tq {
@@ -61,15 +61,6 @@ std::vector<std::string> Trial::findUnfairness() const {
                                                          : "a flight straight at the deck wins");
     }
     return findings;
-}
-
-Rect levelBounds() {
-    const Vec2 start = game().RocketPosition->position2D();
-    Rect all{start, start};
-    for (const Collider* collider : game().loadedLevel->findAllInChildren<Collider>())
-        if (const Rect box = collider->bounds(); !collider->isTrigger)
-            all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
-    return all;
 }
 
 }  // namespace tq

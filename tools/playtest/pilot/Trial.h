@@ -22,7 +22,4 @@ struct Trial {
     std::vector<std::string> findUnfairness() const;
 };
 
-/// The upright box around all that is solid in the level in play.
-Rect levelBounds();
-
 }  // namespace tq

@@ -1,9 +1,8 @@
 #include "core/GameController.h"
+#include "core/controller/LevelView.h"
 #include "objects/sky/SunScript.h"
 #include "platform/scene/Scene.h"
-#include "platform/system/Display.h"
 #include "platform/ui/Canvas.h"
-#include "playtest/pilot/Trial.h"
 #include "playtest/script/Script.h"
 
 namespace tq {
@@ -32,34 +31,22 @@ const ScriptCommand blur("blur true|false", [](Script& script, Words& words) {
     script.driver.runFrames(1);
 });
 
-/// Holds the camera on a point, until the game sends it elsewhere.
-void holdCamera(Driver& driver, Vec2 point, float halfHeight) {
-    constexpr int framesForCloudsToFollow = 12;
-    SceneObject& spot = scene().create("LookSpot");
-    spot.setPosition(point);
-    game().cameraFocusObject = spot;
-    game().cameraPadding = {};
-    game().currentCameraState = GameController::CameraState::FocusOnObject;
-    game().SetCameraCurrentLandscapeSize(halfHeight);
-    driver.runFrames(framesForCloudsToFollow);
-}
+/// Long enough for the clouds to follow the camera.
+constexpr int framesToSettle = 12;
 
 const ScriptCommand look("look X Y HALFHEIGHT", [](Script& script, Words& words) {
     const Vec2 point = words.point();
-    holdCamera(script.driver, point, words.number());
+    holdCameraOn(point, words.number());
+    script.driver.runFrames(framesToSettle);
 });
 
 /// The whole level in its world, with nothing of the interface.
 const ScriptCommand overview("overview", [](Script& script, Words&) {
-    constexpr float margin = 1.06f;
-    constexpr float roomForProps = 14;
     for (Canvas* canvas : scene().findAll<Canvas>())
         canvas->setEnabled(false);
     game().global.showCompass = false;
-    Rect area = levelBounds();
-    area.min.y = std::max(area.min.y, game().cloudsBottomInitialPos.y);
-    area.max.y += roomForProps;
-    holdCamera(script.driver, area.center(), std::max(area.size().y, area.size().x / display().aspect()) / 2 * margin);
+    showWholeLevel();
+    script.driver.runFrames(framesToSettle);
 });
 
 }  // namespace
