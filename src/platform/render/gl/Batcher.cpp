@@ -10,6 +10,10 @@ constexpr GLuint positionAttribute = 0;
 constexpr GLuint colorAttribute = 1;
 constexpr GLuint uvAttribute = 2;
 constexpr GLuint firstChannelAttribute = 3;
+constexpr GLuint channelCount = std::tuple_size_v<decltype(Mesh::channels)>;
+
+constexpr std::size_t plainLayout = 0;
+constexpr std::size_t channelsLayout = 1;
 
 constexpr std::size_t vertexBuffer = 0;
 constexpr std::size_t indexBuffer = 1;
@@ -81,19 +85,27 @@ Color unpacked(std::uint32_t color) {
 }  // namespace
 
 Batcher::Batcher() {
-    glGenVertexArrays(1, &layout_);
+    glGenVertexArrays(static_cast<GLsizei>(layouts_.size()), layouts_.data());
     glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
-    glBindVertexArray(layout_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[vertexBuffer]);
-    describe(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    describe(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    for (const GLuint layout : layouts_) {
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer]);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[vertexBuffer]);
+        describe(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        describe(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    }
+    for (GLuint i = 0; i < channelCount; ++i) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i]);
+        describe(firstChannelAttribute + i, 3, GL_FLOAT, sizeof(Vec3), 0);
+    }
+    glBindVertexArray(layouts_[plainLayout]);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
 }
 
 Batcher::~Batcher() {
-    glDeleteVertexArrays(1, &layout_);
+    glDeleteVertexArrays(static_cast<GLsizei>(layouts_.size()), layouts_.data());
     glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
 }
 
@@ -198,15 +210,15 @@ void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
 void Batcher::drawAlone(const Mesh& mesh, const Mat4& transform, Color tint) {
     flush();
     appendMesh(mesh, Mat4(1), tint);
-    for (GLuint i = 0; i < mesh.channels.size(); ++i) {
-        if (!mesh.channels[i].empty()) {
-            send(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], mesh.channels[i]);
-            describe(firstChannelAttribute + i, 3, GL_FLOAT, sizeof(Vec3), 0);
-        }
+    for (std::size_t i = 0; i < channelCount; ++i) {
+        // A channel that the mesh lacks reads as zero, as an attribute that is not sent would.
+        const std::vector<Vec3>& channel = mesh.channels[i];
+        const std::vector<Vec3> zeros(channel.empty() ? mesh.positions.size() : 0);
+        send(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], channel.empty() ? zeros : channel);
     }
+    glBindVertexArray(layouts_[channelsLayout]);
     flush(transform);
-    for (GLuint i = 0; i < mesh.channels.size(); ++i)
-        glDisableVertexAttribArray(firstChannelAttribute + i);
+    glBindVertexArray(layouts_[plainLayout]);
 }
 
 void Batcher::applyState(const Mat4& model) {

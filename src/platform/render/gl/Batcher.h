@@ -83,7 +83,10 @@ private:
     int trianglesNotStarted_ = 0;
     DrawStatistics statistics_;
 
-    GLuint layout_ = 0;
+    /// The vertices alone, and with the two channels. Each is described once and never changed: Mesa stops merging
+    /// the buffers of a layout once it has changed a few times, which changes the key of each shader's vertex code, so
+    /// that the game would compile anew, in flight, what the shader warm-up had left on disk.
+    std::array<GLuint, 2> layouts_{};
     std::array<GLuint, 4> buffers_{};  ///< Vertices, indices and the two channels.
 };
 
