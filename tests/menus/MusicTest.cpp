@@ -1,5 +1,6 @@
 #include "menus/music/MusicManager.h"
 #include "objects/sky/SunScript.h"
+#include "platform/audio/Voice.h"
 #include "platform/ui/controls/Slider.h"
 #include "support/MenuTest.h"
 #include "support/Sound.h"
@@ -77,6 +78,58 @@ TEST_F(Music, EachDarkPieceIsFollowedByANeighbour) {
         heard.insert(music().musicClipThirdChapterIndex);
     }
     EXPECT_EQ(heard.size(), 4U);
+}
+
+/// The largest change from one sample to the next, on either side.
+float largestStep(std::span<const Vec2> frames) {
+    float largest = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        largest = std::max({largest, std::abs(frames[i].x - frames[i - 1].x), std::abs(frames[i].y - frames[i - 1].y)});
+    return largest;
+}
+
+/// Fails where the music jumps at `frame` of `sound`, or in the frame's worth of sound before it: a step there must be
+/// no larger than the music makes in the seconds on either side.
+void expectSeamless(const Sound& sound, std::size_t frame, std::string_view what) {
+    constexpr std::size_t near = soundRate / 100, gameFrame = soundRate / 50, around = 19 * soundRate / 10;
+    ASSERT_GE(frame, around);
+    ASSERT_LE(frame + around, sound.frames.size());
+    const std::span<const Vec2> all(sound.frames);
+    const float atJoin = largestStep(all.subspan(frame - gameFrame - near, gameFrame + 2 * near));
+    const float before = largestStep(all.subspan(frame - around, around - gameFrame - near));
+    const float after = largestStep(all.subspan(frame + near, around - near));
+    EXPECT_GT(before, 0.005f) << what << ": the music should be heard";
+    EXPECT_LE(atJoin, std::max(before, after)) << what;
+}
+
+TEST_F(Music, EveryChangeOfMusicIsSeamless) {
+    setVolumes(1, 0);
+    // The editor's screens each restart their music.
+    Sound heard = listen(3);
+    const auto change = [&](MusicManager::Music to, std::string_view what) {
+        const std::size_t at = heard.frames.size();
+        const Sound next = Sound::of([&] {
+            music().setMusic(to, 0.01f);
+            runSeconds(3);
+        });
+        heard.frames.insert(heard.frames.end(), next.frames.begin(), next.frames.end());
+        expectSeamless(heard, at, what);
+    };
+    change(GameChapterThree, "from editing to playing");
+    change(Intro, "from playing to editing");
+
+    // The dark pieces follow one another at the end of each, whichever comes next.
+    music().setMusic(GameChapterThree, 0.01f);
+    double joinAt = 0;
+    std::size_t played = 0;
+    for (int join = 1; join <= 3; ++join) {
+        joinAt += music().audiosourceGameMusic->clip.length();
+        played += Sound::of([&] { runSeconds(joinAt - 2.2 - double(played) / soundRate); }).frames.size();
+        const Sound around = Sound::of([&] { runSeconds(4.4); });
+        expectSeamless(around, static_cast<std::size_t>(joinAt * soundRate) - played,
+                       fmt::format("dark join {} into {}", join, music().audiosourceGameMusic->clip.name()));
+        played += around.frames.size();
+    }
 }
 
 TEST_F(Music, TheLatestRequestForASourceWins) {
