@@ -1,7 +1,7 @@
 #include "menus/music/MusicManager.h"
 #include "objects/sky/SunScript.h"
-#include "platform/audio/Voice.h"
 #include "platform/ui/controls/Slider.h"
+#include "playtest/listen/SoundFigures.h"
 #include "support/MenuTest.h"
 #include "support/Sound.h"
 
@@ -80,26 +80,14 @@ TEST_F(Music, EachDarkPieceIsFollowedByANeighbour) {
     EXPECT_EQ(heard.size(), 4U);
 }
 
-/// The largest change from one sample to the next, on either side.
-float largestStep(std::span<const Vec2> frames) {
-    float largest = 0;
-    for (std::size_t i = 1; i < frames.size(); ++i)
-        largest = std::max({largest, std::abs(frames[i].x - frames[i - 1].x), std::abs(frames[i].y - frames[i - 1].y)});
-    return largest;
-}
-
-/// Fails where the music jumps at `frame` of `sound`, or in the frame's worth of sound before it: a step there must be
-/// no larger than the music makes in the seconds on either side.
+/// Fails where the music jumps at `frame` of `sound`, or in the frame's worth of sound before it, further than it
+/// does in the seconds around.
 void expectSeamless(const Sound& sound, std::size_t frame, std::string_view what) {
-    constexpr std::size_t near = soundRate / 100, gameFrame = soundRate / 50, around = 19 * soundRate / 10;
-    ASSERT_GE(frame, around);
-    ASSERT_LE(frame + around, sound.frames.size());
-    const std::span<const Vec2> all(sound.frames);
-    const float atJoin = largestStep(all.subspan(frame - gameFrame - near, gameFrame + 2 * near));
-    const float before = largestStep(all.subspan(frame - around, around - gameFrame - near));
-    const float after = largestStep(all.subspan(frame + near, around - near));
-    EXPECT_GT(before, 0.005f) << what << ": the music should be heard";
-    EXPECT_LE(atJoin, std::max(before, after)) << what;
+    ASSERT_GE(frame, 2 * soundRate);
+    ASSERT_LE(frame + 2 * soundRate, sound.frames.size());
+    const JoinSteps steps = stepsAt(sound.frames, double(frame) / soundRate);
+    EXPECT_GT(steps.around, 0.005) << what << ": the music should be heard";
+    EXPECT_LE(steps.atJoin, steps.around) << what;
 }
 
 TEST_F(Music, EveryChangeOfMusicIsSeamless) {
