@@ -28,10 +28,13 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    /// Begins the recording anew at this moment.
+    /// Begins the recording anew at this moment, with the pieces that are still heard.
     void restart() {
         const double dropped = recording_.seconds();
         recording_.frames.clear();
+        std::erase_if(recording_.pieces, [&](const Recording::Piece& piece) {
+            return piece.clip != intro_.clip.name() && piece.clip != game_.clip.name();
+        });
         for (Recording::Piece& piece : recording_.pieces)
             piece.start = std::max(0.0, piece.start - dropped);
     }
