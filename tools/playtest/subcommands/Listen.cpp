@@ -35,7 +35,7 @@ struct Listen {
         if (int(!level.empty()) + int(chapter != 0) + int(!script.empty()) != 1)
             fail("say one of --level, --chapter and --script");
         if (seconds < 0)
-            fail("--seconds must be above 0");
+            fail("--seconds must not be below 0");
         Driver driver(options);
         const Recording recording = record(driver);
         recording.saveWav(output);
