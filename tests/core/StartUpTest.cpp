@@ -66,18 +66,23 @@ TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
     stored.bestTimesLevels["01-02"] = 8;
     std::string newer = Global::EncDec(*Global::ParseGlobalToString(stored), Global::shift, false);
     newer.replace(newer.find("<version>2<"), 11, "<version>3<");
-    files::write(mainFile(), Global::EncDec(newer, Global::shift, true));
-    const std::string newerFile = files::read(mainFile());
+    // A newer version may well keep more than this one reads; that one is not even read.
+    for (const std::size_t padding : {std::size_t{0}, Global::largestFile}) {
+        files::write(mainFile(), Global::EncDec(newer, Global::shift, true) + std::string(padding, ' '));
+        const std::string newerFile = files::read(mainFile());
 
-    const ExpectedError refused("created in newer version");
-    const ExpectedError givenUp("couldnt load settings");
-    start();
-    EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
-    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
-    EXPECT_FALSE(Global::Save(game().global, true, true));
-    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
-    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
-    EXPECT_EQ(files::read(mainFile()), newerFile);
+        const ExpectedError refused(padding == 0 ? "created in newer version" : "is larger than");
+        const ExpectedError givenUp("couldnt load settings");
+        start();
+        if (padding == 0) {
+            EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
+        }
+        EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+        EXPECT_FALSE(Global::Save(game().global, true, true));
+        game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+        EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+        EXPECT_EQ(files::read(mainFile()), newerFile);
+    }
 }
 
 TEST_F(StartUp, RemovesTheDraftsOfRunsThatEndedBeforeTheirRename) {
