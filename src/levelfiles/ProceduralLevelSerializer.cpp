@@ -163,7 +163,7 @@ void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
         return;
     std::filesystem::create_directories(file.parent_path());
     // A level's own file is replaced; a new one never takes the file of another, even of another process.
-    if (before) {
+    if (std::error_code unknown; slotTable().contains(levelId) && std::filesystem::exists(file, unknown)) {
         files::write(file, text);
     } else {
         int number = 0;

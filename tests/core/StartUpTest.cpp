@@ -6,13 +6,20 @@
 #include "platform/ui/controls/Button.h"
 #include "support/ExpectedError.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace tq {
 namespace {
 
 using StartUp = ControllerTest;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(StartUp, ANewPlayerGetsTheSystemLanguageAndOnAPhoneTheConsentQuestion) {
     options.prepare = [] { host().language = "de"; };
@@ -83,6 +90,39 @@ TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
         EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
         EXPECT_EQ(files::read(mainFile()), newerFile);
     }
+}
+
+TEST_F(StartUp, ASecondCopyOnOneFolderWritesNothingUntilTheFirstHasEndedHoweverItEnds) {
+    stored.bestTimesLevels["01-01"] = 9;
+    writeStored();
+    const std::string storedFile = files::read(mainFile());
+    std::array<int, 2> ready{};
+    ASSERT_EQ(::pipe(ready.data()), 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        const int lock = ::open((folder.path() / "in-use").c_str(), O_RDWR | O_CREAT, 0666);
+        if (::flock(lock, LOCK_EX) == 0 && ::write(ready[1], "!", 1) == 1)
+            ::pause();
+        ::_exit(1);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+
+    const ExpectedError refused("Another copy of the game uses");
+    start();
+    ASSERT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_THAT(play("texts"), AllOf(HasSubstr(L::gameFolderInUse), Not(HasSubstr(L::createNewSettingsStr))));
+    EXPECT_FALSE(Global::Save(game().global, true, true));
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_EQ(Toast::currentText(), L::gameFolderInUse);
+    EXPECT_EQ(files::read(mainFile()), storedFile);
+    EXPECT_FALSE(std::filesystem::exists(backupFile()));
+
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_FALSE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_EQ(game().global.bestTimesLevels.at("01-01"), 9);
 }
 
 TEST_F(StartUp, RemovesTheDraftsOfRunsThatEndedBeforeTheirRename) {

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameFolder : Service {
-    fs::path path;
-    std::optional<TemporaryFolder> temporary;
-};
-
 std::string lastError() {
     return std::generic_category().message(errno);
 }
@@ -31,11 +27,23 @@ std::string lastError() {
 struct Descriptor {
     int number;
 
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (number >= 0)
             ::close(number);
     }
 };
+
+struct GameFolder : Service {
+    fs::path path;
+    std::optional<TemporaryFolder> temporary;
+    std::optional<Descriptor> lock;  ///< The system lets it go with the process, however that ends.
+};
+
+/// Beside the player's files; it holds nothing.
+constexpr std::string_view lockName = "in-use";
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -100,7 +108,25 @@ fs::path gameFolder() {
 }
 
 void setGameFolder(const fs::path& folder) {
-    service<GameFolder>().path = fs::absolute(folder);
+    auto& gameFolder = service<GameFolder>();
+    gameFolder.path = fs::absolute(folder);
+    gameFolder.lock.reset();
+}
+
+bool claimGameFolder() {
+    auto& folder = service<GameFolder>();
+    if (folder.lock)
+        return true;
+    std::error_code reportedByTheFirstWrite;
+    fs::create_directories(gameFolder(), reportedByTheFirstWrite);
+    Descriptor lock(::open((gameFolder() / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (lock.number < 0 || ::flock(lock.number, LOCK_EX | LOCK_NB) != 0) {
+        if (lock.number >= 0 && errno == EWOULDBLOCK)
+            return false;
+        logWarning("The game's folder cannot be locked: {}", lastError());
+    }
+    folder.lock.emplace(std::exchange(lock.number, -1));
+    return true;
 }
 
 fs::path dataFolder() {

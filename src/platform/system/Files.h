@@ -11,6 +11,10 @@ namespace tq::files {
 std::filesystem::path gameFolder();
 void setGameFolder(const std::filesystem::path& folder);
 
+/// Whether this process has the game's folder to itself, as it keeps until it ends, even by a crash. False while
+/// another process has it; each call tries again. A folder where no lock can be made counts as this process's own.
+bool claimGameFolder();
+
 /// "files" inside the game's folder, without a trailing separator. It is created if that is possible.
 std::filesystem::path dataFolder();
 
