@@ -124,7 +124,8 @@ TEST_F(GameServicesProvider, ASignInThatMeetsALockedStoreTriesAgainAndBringsTheR
     files::write(files::gameFolder() / "signed-in", "");
     std::vector<RequestStatus> answers;
     const auto answered = [&](std::size_t count) {
-        while (answers.size() < count)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (answers.size() < count && std::chrono::steady_clock::now() < deadline)
             engine.runFrame(0);
         return answers;
     };
