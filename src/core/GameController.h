@@ -62,9 +62,8 @@ public:
     Ref<SceneObject> FPSCounter;
 
     Global global;
-    bool globalLoaded = false;  ///< False while the failed-settings panel waits; nothing is saved then.
-    bool hasGameFolder =
-        false;  ///< False while another copy of the game uses it; nothing there is read or written then.
+    bool globalLoaded = false;   ///< False while the failed-settings panel waits; nothing is saved then.
+    bool hasGameFolder = false;  ///< False while another copy of the game has it; nothing is read or written then.
     std::string systemLanguage;  ///< An ISO 639 code.
     float PrevTimeChecked = 0;   ///< Game time up to which the time played has been counted.
 
