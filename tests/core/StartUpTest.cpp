@@ -5,13 +5,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/controls/Button.h"
 #include "support/ExpectedError.h"
+#include "support/OtherCopy.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace tq {
 namespace {
@@ -96,17 +93,8 @@ TEST_F(StartUp, ASecondCopyOnOneFolderWritesNothingUntilTheFirstHasEndedHoweverI
     stored.bestTimesLevels["01-01"] = 9;
     writeStored();
     const std::string storedFile = files::read(mainFile());
-    std::array<int, 2> ready{};
-    ASSERT_EQ(::pipe(ready.data()), 0);
-    const pid_t first = ::fork();
-    if (first == 0) {
-        const int lock = ::open((folder.path() / "in-use").c_str(), O_RDWR | O_CREAT, 0666);
-        if (::flock(lock, LOCK_EX) == 0 && ::write(ready[1], "!", 1) == 1)
-            ::pause();
-        ::_exit(1);
-    }
-    char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    OtherCopy first(folder.path());
+    ASSERT_TRUE(first.holds());
 
     const ExpectedError refused("Another copy of the game uses");
     start();
@@ -118,8 +106,7 @@ TEST_F(StartUp, ASecondCopyOnOneFolderWritesNothingUntilTheFirstHasEndedHoweverI
     EXPECT_EQ(files::read(mainFile()), storedFile);
     EXPECT_FALSE(std::filesystem::exists(backupFile()));
 
-    ::kill(first, SIGKILL);
-    ::waitpid(first, nullptr, 0);
+    first.kill();
     game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
     EXPECT_FALSE(game().ToolCanvas->failedLoadSettingsPanel);
     EXPECT_EQ(game().global.bestTimesLevels.at("01-01"), 9);

@@ -129,6 +129,11 @@ bool claimGameFolder() {
     return true;
 }
 
+bool isTakenAsGameFolder(const fs::path& folder) {
+    const Descriptor lock(::open((folder / lockName).c_str(), O_RDONLY | O_CLOEXEC));
+    return lock.number >= 0 && ::flock(lock.number, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 fs::path dataFolder() {
     fs::path folder = gameFolder() / "files";
     std::error_code reportedByTheFirstWrite;

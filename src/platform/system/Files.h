@@ -15,6 +15,10 @@ void setGameFolder(const std::filesystem::path& folder);
 /// another process has it; each call tries again. A folder where no lock can be made counts as this process's own.
 bool claimGameFolder();
 
+/// Whether a copy of the game has claimed `folder`, as seen from outside: it creates nothing and claims nothing, and a
+/// folder that this process has claimed counts as taken as well.
+bool isTakenAsGameFolder(const std::filesystem::path& folder);
+
 /// "files" inside the game's folder, without a trailing separator. It is created if that is possible.
 std::filesystem::path dataFolder();
 
