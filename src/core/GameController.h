@@ -63,6 +63,7 @@ public:
 
     Global global;
     bool globalLoaded = false;   ///< False while the failed-settings panel waits; nothing is saved then.
+    bool hasGameFolder = false;  ///< False while another copy of the game has it; nothing is read or written then.
     std::string systemLanguage;  ///< An ISO 639 code.
     float PrevTimeChecked = 0;   ///< Game time up to which the time played has been counted.
 
@@ -75,6 +76,8 @@ public:
 
     /// The second half of start-up. It also brings texts and level names into the record's language.
     void doWhenSettingsFinallyLoaded();
+    /// Takes the game's folder, if no other copy of the game has it, and tidies it; true once it is this one's.
+    bool claimGameFolder();
     void setActiveSoundAndMusicAccordingToSettings();
 
     /// Falls back to the usual skin when the stored one is not earned. Does not save.

@@ -30,6 +30,13 @@ void addTimePlayed(Global& global) {
         int(std::min<double>(global.TotalTimePlayed + wholeSeconds, std::numeric_limits<int>::max()));
 }
 
+bool tooLargeToRead(std::string_view filename) {
+    std::error_code unknown;
+    const std::filesystem::path file = XMLParser::getPath(filename);
+    return std::filesystem::is_regular_file(file, unknown) &&
+           std::filesystem::file_size(file, unknown) > Global::largestFile && !unknown;
+}
+
 void offerToCloud(const Global& global) {
     try {
         GPG::SaveGlobalToCloud(global, false);
@@ -65,6 +72,11 @@ std::optional<Global> Global::Load(bool /*saveAlsoToBackup*/) {
     if (!XMLParser::FileExist(globalFileName, true) && !XMLParser::FileExist(globalBackupFileName, true)) {
         logInfo("Failed to load settings, file doesn't exist. Created new global.");
         return Global(GameController::instance ? game().systemLanguage : "");
+    }
+    // Its size alone tells nothing of its version, and the backup's record would replace it at the first save.
+    if (tooLargeToRead(globalFileName)) {
+        logError("Error loading save file. e = {} is larger than {} bytes", globalFileName, largestFile);
+        return std::nullopt;
     }
     for (const std::string_view filename : {globalFileName, globalBackupFileName}) {
         const auto text = LoadFile(filename);

@@ -89,7 +89,8 @@ public:
     bool showedRateDialog = false;
     bool hardcoreDescriptionShowed = false;
     bool moveLevelsToFilesFolderTriedFix = false;
-    std::string debugVersion;  ///< Of the build that made the record.
+    bool twinSlotsFollowNames = false;  ///< Once the results of twins have moved from their old slots; see SlotId.h.
+    std::string debugVersion;           ///< Of the build that made the record.
 
     // The files. Failures are logged, and those of saving also shown as a toast.
 

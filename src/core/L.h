@@ -14,7 +14,7 @@
 // clang-format off
 #define TEXT_KEYS \
     bestTime, levelsCompleted, levelStr, levelPack, createdBy, easy, normal, hard, failedLoadSettings, tryAgain, \
-    createNewSettingsStr, settings, language, touchLeftScreenLeftThrust, touchRightScreenRightThrust, \
+    createNewSettingsStr, gameFolderInUse, settings, language, touchLeftScreenLeftThrust, touchRightScreenRightThrust, \
     touchLeftScreenLeftThrustPC, touchRightScreenRightThrustPC, landRocketHere, landRocketLandingPlatform, \
     touchScreenRestart, succesfulLanding, touchScreenNextLevel, tooHighSpeed, rocketWentTooFar, on, off, compass, \
     tapToProceed, chooseLevel, sound, music, hintTriggerGoodStr, hintTriggerBadStr, chapter, created, withHelpOf, \

@@ -9,6 +9,7 @@
 #include "levelfiles/SaveLoadLevelXml.h"
 #include "levelfiles/SlotId.h"
 #include "levelfiles/legacy/ProceduralLevelSerializerLegacy.h"
+#include "levelfiles/util/FileNameUtility.h"
 #include "levelfiles/util/Utf16.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/Assets.h"
@@ -55,7 +56,9 @@ std::optional<std::string> readSlotFile(int levelId, bool fromResources) {
         return std::nullopt;
     }
     const std::optional path = fromResources ? assets::find(slot->second.string()) : slot->second;
-    return path && std::filesystem::exists(*path) ? std::optional(files::read(*path)) : std::nullopt;
+    return path && std::filesystem::exists(*path)
+               ? std::optional(files::readRegular(*path, ProceduralLevelSerializer::largestLevelFile))
+               : std::nullopt;
 }
 
 /// Null for a legacy level. Damaged XML is refused here, since the legacy readers would take its first characters for a
@@ -79,12 +82,13 @@ int slotIdOfSaved(const std::filesystem::path& file, std::string_view bytes) {
         const auto slot = slotTable().find(id);
         return slot != slotTable().end() && slot->second != file;
     };
-    return freeSlotId(slotIdOf(bytes), files::creationTime(file), takenByAnother);
+    const std::string name = file.lexically_relative(ProceduralLevelSerializer::getPath("")).string();
+    return freeSlotId(slotIdOf(bytes), name, takenByAnother);
 }
 
 std::optional<std::string> bytesIn(const std::filesystem::path& file) {
     try {
-        return files::read(file);
+        return files::readRegular(file, ProceduralLevelSerializer::largestLevelFile);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -152,13 +156,19 @@ bool ProceduralLevelSerializer::Save(int levelId, Mode mode) {
 }
 
 void ProceduralLevelSerializer::saveFile(int levelId, std::string_view text) {
-    const std::filesystem::path file = GetFileNameFromId(levelId);
+    std::filesystem::path file = GetFileNameFromId(levelId);
     const std::optional<std::string> before = slotTable().contains(levelId) ? bytesIn(file) : std::nullopt;
     // Its best times still belong to it.
     if (before == text)
         return;
     std::filesystem::create_directories(file.parent_path());
-    files::write(file, text);
+    // A level's own file is replaced; a new one never takes the file of another, even of another process.
+    if (std::error_code unknown; slotTable().contains(levelId) && std::filesystem::exists(file, unknown)) {
+        files::write(file, text);
+    } else {
+        int number = 0;
+        file = FileNameUtility::CreateUnique(file, text, number);
+    }
 
     GameController& controller = game();
     slotTable().erase(newLevelId);

@@ -30,6 +30,10 @@ public:
     static constexpr int LevelVersion = 1;
     static constexpr std::string_view LevelVersionTextVersion = "0001";
 
+    /// No level that can be read is larger: its objects' block inflates to at most 64 MiB, which stays below 86 MiB
+    /// packed even where nothing compresses, and the rest is small. A larger file is damaged, and is not read.
+    static constexpr std::size_t largestLevelFile = std::size_t{96} << 20;
+
     Ref<VoxelMap> map;
     Ref<LevelNamePanelUIScript> levelNamePanelUIScript;
 
@@ -67,6 +71,8 @@ public:
     void fields(Fields& f) override;
 
 private:
+    /// The file for an imported level of this name, which may be taken; none when no file can have that name.
+    static std::optional<std::filesystem::path> fileNamed(std::string_view levelName);
     /// A free file for an imported level of this name; none when no file can have that name.
     static std::optional<std::filesystem::path> freeFileNamed(std::string_view levelName);
 

@@ -43,10 +43,15 @@ bool ProceduralLevelSerializer::IsValidFilename(std::string_view testName) {
     return FileNameUtility::CheckIfFileNameIsValid(testName);
 }
 
-std::optional<std::filesystem::path> ProceduralLevelSerializer::freeFileNamed(std::string_view levelName) {
+std::optional<std::filesystem::path> ProceduralLevelSerializer::fileNamed(std::string_view levelName) {
     if (levelName.empty() || levelName.size() > maxLevelNameBytes || !IsValidFilename(levelName))
         return std::nullopt;
-    return FileNameUtility::MakeUnique(getPath(fmt::format("{}.lvl", levelName)));
+    return getPath(fmt::format("{}.lvl", levelName));
+}
+
+std::optional<std::filesystem::path> ProceduralLevelSerializer::freeFileNamed(std::string_view levelName) {
+    const std::optional file = fileNamed(levelName);
+    return file ? std::optional(FileNameUtility::MakeUnique(*file)) : std::nullopt;
 }
 
 }  // namespace tq

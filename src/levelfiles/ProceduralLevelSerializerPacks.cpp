@@ -9,6 +9,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
 
+#include <unordered_map>
+
 namespace tq {
 namespace {
 
@@ -45,16 +47,18 @@ bool ProceduralLevelSerializer::TryImportLevelPackFromXmlText(std::string_view t
     }
 
     const LocalTime now = host().localTime();
+    // For each name, the number that its next level tries first: levels that share a name go on from the last one.
+    std::unordered_map<std::string, int> nextNumbers;
     int count = 0;
     int total = 0;
     for (const pugi::xml_node level : pack.children("Level")) {
         ++total;
         try {
             requireImportable(level);
-            const auto stamped = getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", count + 1)));
-            const auto named = freeFileNamed(XElementExtension::Value(level.child("Name")));
+            const auto named = fileNamed(XElementExtension::Value(level.child("Name")));
+            const auto file = named ? *named : getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", count + 1)));
             std::filesystem::create_directories(files::dataFolder());
-            files::write(named ? *named : FileNameUtility::MakeUnique(stamped), XElementExtension::ToString(level));
+            FileNameUtility::CreateUnique(file, XElementExtension::ToString(level), nextNumbers[file.string()]);
             ++count;
         } catch (const std::exception& error) {
             logError("Exception loading level in level pack: {}", error.what());

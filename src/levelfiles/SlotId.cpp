@@ -20,18 +20,29 @@ std::int32_t slotIdOf(std::string_view fileBytes) {
     return slotIdHash(toBase64(digest));
 }
 
-std::int32_t twinSlotId(std::int32_t contentId, std::chrono::nanoseconds created, int attempt) {
-    const std::int32_t id = slotIdHash(fmt::format("{} {} {}", contentId, created.count(), attempt));
+namespace {
+
+std::int32_t nonZeroHash(std::string_view text) {
+    const std::int32_t id = slotIdHash(text);
     return id == 0 ? 1 : id;
 }
 
-std::int32_t freeSlotId(std::int32_t contentId, std::chrono::nanoseconds created,
-                        const std::function<bool(std::int32_t)>& taken) {
+}  // namespace
+
+std::int32_t twinSlotId(std::int32_t contentId, std::string_view name, int attempt) {
+    return nonZeroHash(fmt::format("{} {} {}", contentId, name, attempt));
+}
+
+std::int32_t freeSlotId(std::int32_t contentId, std::string_view name, const std::function<bool(std::int32_t)>& taken) {
     if (!taken(contentId))
         return contentId;
     for (int attempt = 0;; ++attempt)
-        if (const std::int32_t id = twinSlotId(contentId, created, attempt); !taken(id))
+        if (const std::int32_t id = twinSlotId(contentId, name, attempt); !taken(id))
             return id;
+}
+
+std::int32_t oldTwinSlotId(std::int32_t contentId, std::chrono::nanoseconds created, int attempt) {
+    return nonZeroHash(fmt::format("{} {} {}", contentId, created.count(), attempt));
 }
 
 std::int32_t slotIdHash(std::string_view text) {

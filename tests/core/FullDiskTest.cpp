@@ -4,6 +4,7 @@
 #include "platform/system/LogFile.h"
 #include "support/EditorScreenTest.h"
 #include "support/ExpectedError.h"
+#include "support/OtherCopy.h"
 
 namespace tq {
 namespace {
@@ -65,6 +66,27 @@ TEST(LogFile, OutlivesAFullDiskThatStandardErrorGoesToAsWell) {
     logWarning("with room");
     testing::internal::GetCapturedStderr();
     EXPECT_THAT(files::read(folder.path() / "log.txt"), HasSubstr("with room"));
+}
+
+TEST(LogFile, LeavesTheLogOfAnotherCopyOfTheGameAsItIs) {
+    const files::TemporaryFolder folder;
+    files::write(folder.path() / "log.txt", "the first copy's\n");
+    OtherCopy first(folder.path());
+    ASSERT_TRUE(first.holds());
+    {
+        const LogFile log(folder.path());
+        testing::internal::CaptureStderr();
+        logWarning("the second copy's");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the second copy's"));
+    }
+    EXPECT_EQ(files::read(folder.path() / "log.txt"), "the first copy's\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "log-previous.txt"));
+
+    first.kill();
+    const LogFile log(folder.path());
+    logInfo("after the first");
+    EXPECT_THAT(files::read(folder.path() / "log.txt"), HasSubstr("after the first"));
+    EXPECT_EQ(files::read(folder.path() / "log-previous.txt"), "the first copy's\n");
 }
 
 }  // namespace

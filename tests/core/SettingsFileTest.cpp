@@ -110,8 +110,13 @@ TEST_F(SettingsFile, OnlyARegularFileOfAPlausibleSizeIsRead) {
     std::filesystem::remove(mainFile);
     std::filesystem::remove(backupFile);
     Global::Save(record, true, false);
-    std::filesystem::resize_file(mainFile, Global::largestFile + 1);
+    std::filesystem::resize_file(backupFile, Global::largestFile + 1);
     EXPECT_EQ(Global::Load(true), record);
+
+    // A main file that is not read is not given up for the backup, whose record would replace it.
+    std::filesystem::copy_file(mainFile, backupFile, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(mainFile, Global::largestFile + 1);
+    EXPECT_FALSE(Global::Load(true));
 }
 
 TEST_F(SettingsFile, AFullDiskLeavesTheOldFilesWhole) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/controls/Button.h"
 #include "support/ExpectedError.h"
+#include "support/OtherCopy.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,9 @@ namespace tq {
 namespace {
 
 using StartUp = ControllerTest;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(StartUp, ANewPlayerGetsTheSystemLanguageAndOnAPhoneTheConsentQuestion) {
     options.prepare = [] { host().language = "de"; };
@@ -66,18 +70,46 @@ TEST_F(StartUp, AMainFileFromANewerVersionIsKeptUntilThePlayerStartsOver) {
     stored.bestTimesLevels["01-02"] = 8;
     std::string newer = Global::EncDec(*Global::ParseGlobalToString(stored), Global::shift, false);
     newer.replace(newer.find("<version>2<"), 11, "<version>3<");
-    files::write(mainFile(), Global::EncDec(newer, Global::shift, true));
-    const std::string newerFile = files::read(mainFile());
+    // A newer version may well keep more than this one reads; that one is not even read.
+    for (const std::size_t padding : {std::size_t{0}, Global::largestFile}) {
+        files::write(mainFile(), Global::EncDec(newer, Global::shift, true) + std::string(padding, ' '));
+        const std::string newerFile = files::read(mainFile());
 
-    const ExpectedError refused("created in newer version");
-    const ExpectedError givenUp("couldnt load settings");
+        const ExpectedError refused(padding == 0 ? "created in newer version" : "is larger than");
+        const ExpectedError givenUp("couldnt load settings");
+        start();
+        if (padding == 0) {
+            EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
+        }
+        EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+        EXPECT_FALSE(Global::Save(game().global, true, true));
+        game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+        EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+        EXPECT_EQ(files::read(mainFile()), newerFile);
+    }
+}
+
+TEST_F(StartUp, ASecondCopyOnOneFolderWritesNothingUntilTheFirstHasEndedHoweverItEnds) {
+    stored.bestTimesLevels["01-01"] = 9;
+    writeStored();
+    const std::string storedFile = files::read(mainFile());
+    OtherCopy first(folder.path());
+    ASSERT_TRUE(first.holds());
+
+    const ExpectedError refused("Another copy of the game uses");
     start();
-    EXPECT_EQ(Toast::currentText(), L::errorLoadingSettingsAppVersion);
-    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    ASSERT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_THAT(play("texts"), AllOf(HasSubstr(L::gameFolderInUse), Not(HasSubstr(L::createNewSettingsStr))));
     EXPECT_FALSE(Global::Save(game().global, true, true));
     game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
-    EXPECT_TRUE(game().ToolCanvas->failedLoadSettingsPanel);
-    EXPECT_EQ(files::read(mainFile()), newerFile);
+    EXPECT_EQ(Toast::currentText(), L::gameFolderInUse);
+    EXPECT_EQ(files::read(mainFile()), storedFile);
+    EXPECT_FALSE(std::filesystem::exists(backupFile()));
+
+    first.kill();
+    game().ToolCanvas->TryLoadSettingsAgainButtonTouched();
+    EXPECT_FALSE(game().ToolCanvas->failedLoadSettingsPanel);
+    EXPECT_EQ(game().global.bestTimesLevels.at("01-01"), 9);
 }
 
 TEST_F(StartUp, RemovesTheDraftsOfRunsThatEndedBeforeTheirRename) {

@@ -5,6 +5,10 @@
 #include "support/EditorLevelTest.h"
 #include "support/ExpectedError.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 namespace tq {
@@ -39,6 +43,28 @@ protected:
             for (int i = 0; i < depth; ++i)
                 xml += tag;
         return xml;
+    }
+
+    static std::chrono::microseconds timeInThisThread() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return std::chrono::seconds(usage.ru_utime.tv_sec) + std::chrono::microseconds(usage.ru_utime.tv_usec);
+    }
+
+    static std::string packOf(const std::vector<std::string>& levels) {
+        std::string pack = "<LevelPack>";
+        for (const std::string& level : levels)
+            pack += level;
+        return pack + "</LevelPack>";
+    }
+
+    /// Levels that share the name `Cave` and differ in their camera's scale.
+    static std::vector<std::string> caves(int count, int series) {
+        std::vector<std::string> levels;
+        for (int i = 0; i < count; ++i)
+            levels.push_back(
+                withElementText(levelText(sampleLevel(), "Cave"), "CamScale", fmt::format("{}.{:04}", series, i)));
+        return levels;
     }
 
     const std::string sample = levelText(sampleLevel());
@@ -201,6 +227,46 @@ TEST_F(LevelFilesTest, APackBecomesFilesAndSkipsWhatCannotBeRead) {
     EXPECT_FALSE(paste(pack));
     EXPECT_THAT(fileNames(), testing::SizeIs(6));
     EXPECT_EQ(game().CurrentScreen(), ScreenType::MainMenuScreen);
+}
+
+TEST_F(LevelFilesTest, LevelsThatShareANameImportInTimeThatGrowsWithTheirNumber) {
+    constexpr int levels = 6000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr auto budget = std::chrono::seconds(8);
+#else
+    constexpr auto budget = std::chrono::seconds(2);
+#endif
+    host().setClipboard(packOf(std::vector<std::string>(levels, cave)));
+    // The game's own work: what the file system spends on making 6000 files depends on its state, and may be more.
+    const auto began = timeInThisThread();
+    EXPECT_FALSE(openEditorLevel(forEdit, EditorLevelMode::ImportLevelFromTextInCLipboard));
+    EXPECT_LT(timeInThisThread() - began, budget);
+    EXPECT_EQ(Toast::currentText(), L::format(L::loadedLevelsFromLevelPack, levels, levels));
+    const std::set<std::string> names = fileNames();
+    EXPECT_EQ(names.size(), levels);
+    EXPECT_TRUE(names.contains("Cave.lvl") && names.contains(fmt::format("Cave-{}.lvl", levels - 1)));
+}
+
+TEST_F(LevelFilesTest, PacksImportedByTwoProcessesAtOnceKeepEveryLevel) {
+    constexpr int levels = 1000;
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    const bool isOther = other == 0;
+    const std::vector<std::string> mine = caves(levels, isOther ? 1 : 2);
+    ProceduralLevelSerializer::TryImportLevelPackFromXmlText(packOf(mine));
+    if (isOther)
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_EQ(status, 0);
+
+    std::set<std::string> kept;
+    for (const std::string& name : fileNames())
+        kept.insert(files::read(files::dataFolder() / name));
+    std::set<std::string> imported(mine.begin(), mine.end());
+    for (const std::string& level : caves(levels, 1))
+        imported.insert(level);
+    EXPECT_EQ(kept, imported);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
+#include "core/L.h"
+#include "core/hud/Toast.h"
+#include "levelfiles/ProceduralLevelSerializer.h"
 #include "levelfiles/SlotId.h"
 #include "menus/lists/LevelEditorGeneratorListItemScript.h"
+#include "menus/lists/LevelFileList.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "support/EditorScreenTest.h"
+#include "support/ExpectedError.h"
 #include "support/LevelSamples.h"
+
+#include <sys/resource.h>
 
 namespace tq {
 namespace {
@@ -37,6 +44,20 @@ protected:
     }
 
     static fs::path file(std::string_view name) { return files::dataFolder() / name; }
+
+    /// The slot of each file, by its name below the level folder.
+    static std::map<std::string, int> slotsByName() {
+        std::map<std::string, int> slots;
+        for (const LevelFileEntry& entry : listLevelFiles(ProceduralLevelSerializer::getPath("")))
+            slots[entry.name] = entry.slotId;
+        return slots;
+    }
+
+    static long peakMemoryKiB() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
 
     const std::string level = levelText(sampleLevel());
 };
@@ -88,6 +109,71 @@ TEST_F(SlotList, FilesWithTheSameBytesEachHaveASlotAndBestTimesOfTheirOwn) {
     EXPECT_EQ(files::read(file("Renamed.lvl")), levelText(sampleLevel(), "Renamed"));
     EXPECT_EQ(game().getBestLevelTime(100, fileRows()[2]->id), 40);
     EXPECT_EQ(game().getBestLevelTime(100, fileRows()[1]->id), 30);
+}
+
+TEST_F(SlotList, TwinsKeepTheirOwnBestTimesInACopyOfTheFolder) {
+    // The oldest twin comes last by name; a copy makes them all anew, in an order of its own.
+    files::write(file("Zeta.lvl"), level);
+    fs::last_write_time(file("Zeta.lvl"), fs::last_write_time(file("Zeta.lvl")) - std::chrono::hours(1));
+    fs::create_directories(file("sub"));
+    for (const char* name : {"Alpha.lvl", "Mid.lvl", "sub/Alpha.lvl"})
+        files::write(file(name), level);
+    relist();
+    const std::map<std::string, int> slots = slotsByName();
+    ASSERT_EQ(slots.size(), 4);
+    EXPECT_EQ(slots.at("Zeta.lvl"), slotIdOf(level));
+    float time = 10;
+    for (const auto& [name, slotId] : slots)
+        bestTime(slotId) = time++;
+
+    const std::map<std::string, std::string> commands = {{"cp-a", "cp -a '{}/.' '{}'"},
+                                                         {"tar", "tar -C '{}' -cf - . | tar -C '{}' -xf -"}};
+    const files::TemporaryFolder copies;
+    for (const auto& [name, command] : commands) {
+        const fs::path copy = copies.path() / name;
+        fs::create_directories(copy);
+        ASSERT_EQ(std::system(fmt::format(fmt::runtime(command), files::gameFolder().string(), copy.string()).c_str()),
+                  0);
+        files::setGameFolder(copy);
+        relist();
+        EXPECT_EQ(slotsByName(), slots) << name;
+        for (const LevelEditorGeneratorListItemScript* row : fileRows())
+            EXPECT_GE(game().getBestLevelTime(100, row->id), 10) << name;
+    }
+}
+
+TEST_F(SlotList, TwinsFindTheBestTimesOfEarlierVersionsOnce) {
+    files::write(file("First.lvl"), level);
+    files::write(file("Second.lvl"), level);
+    const int content = slotIdOf(level);
+    // Earlier versions told a twin by the nanosecond when its file was made.
+    const auto made = files::timesOf(file("Second.lvl")).created.count();
+    bestTime(content) = 10;
+    bestTime(slotIdHash(fmt::format("{} {} 0", content, made))) = 20;
+    game().global.twinSlotsFollowNames = false;
+    relist();
+    const std::map<std::string, int> slots = slotsByName();
+    EXPECT_EQ(game().getBestLevelTime(100, slots.at("First.lvl")), 10);
+    EXPECT_EQ(game().getBestLevelTime(100, slots.at("Second.lvl")), 20);
+    EXPECT_TRUE(game().global.twinSlotsFollowNames);
+    relist();
+    EXPECT_EQ(game().getBestLevelTime(100, slots.at("Second.lvl")), 20);
+}
+
+TEST_F(SlotList, AFileTooLargeForALevelIsListedUnreadAndOpensAsDamaged) {
+    files::write(file("Cave.lvl"), level);
+    files::write(file("Huge.lvl"), "");
+    fs::resize_file(file("Huge.lvl"), std::uintmax_t{1536} << 20);  // Sparse: it takes no room on the disk.
+    const long memoryBefore = peakMemoryKiB();
+    const auto began = std::chrono::steady_clock::now();
+    relist();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_LT(peakMemoryKiB() - memoryBefore, 300 << 10);
+    ASSERT_EQ(fileRows().size(), 2);
+
+    const ExpectedError logged("Error loading level. e = cannot read ");
+    press(*fileRows()[1]->PlayButton);
+    EXPECT_EQ(Toast::currentText(), GameController::FirstLetterToUpper(L::errorLoadingLevel));
 }
 
 TEST_F(SlotList, ALongListMakesItsRowsAsTheyComeNearAndKeepsItsHeight) {

@@ -1,6 +1,8 @@
+#include "platform/sdk/games/GameServices.h"
 #include "core/hud/TimerScript.h"
 #include "core/rocket/RocketScript.h"
 #include "platform/base/Assets.h"
+#include "platform/sdk/games/Database.h"
 #include "services/ServicesTest.h"
 #include "services/games/GPG.h"
 #include "services/games/GPGSIds.h"
@@ -74,6 +76,30 @@ TEST_F(GameServicesTest, ReportsAreDroppedSignedOutAndTheFirstSignInSendsAllScor
     awaitAnswers();
     EXPECT_THAT(log.take(), AllOf(Contains(StartsWith("Leaderboard leaderboard.")).Times(1),
                                   Contains("Achievement achievement.never-give-up Increment: True")));
+}
+
+TEST_F(GameServicesTest, AStoreLockedAtTheStartTakesTheWinsOnceItIsFree) {
+    // Another installation that shares the store holds it while this one starts.
+    startAt(false);
+    GPG::SignIn();
+    awaitAnswers();
+    ASSERT_TRUE(GPG::isSigned());
+    std::optional<Database> other(std::in_place, folder.path() / "game-services.sqlite", std::chrono::milliseconds(0));
+    other->run("BEGIN EXCLUSIVE");
+    startAt(false);
+    awaitAnswers();
+    EXPECT_FALSE(GPG::isSigned());
+    other.reset();
+
+    play("level 01-01\nfly");
+    runSeconds(6);
+    EXPECT_TRUE(GPG::isSigned());
+    std::vector<Score> scores;
+    gameServices().loadScores([&](RequestStatus, const std::vector<Score>& all) { scores = all; });
+    awaitAnswers();
+    ASSERT_EQ(scores.size(), 1);
+    EXPECT_EQ(scores[0].leaderboardId, "leaderboard.01-01");
+    EXPECT_EQ(scores[0].value, int(std::floor(game().getBestLevelTime(1, 1) * 1000)));
 }
 
 TEST_F(GameServicesTest, ItsScreensKeepTheInputFromTheGameAndGiveTheFocusBack) {

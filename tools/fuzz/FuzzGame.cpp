@@ -33,7 +33,7 @@ const files::TemporaryFolder& sandbox() {
 bool isGameFile(const fs::path& file) {
     const std::string name = file.filename().string();
     for (const std::string_view own : {"filess.ser", "filessb.ser", "log.txt", "log-previous.txt", "analytics.jsonl",
-                                       "analytics.old.jsonl", "windowed", "warmed-up"})
+                                       "analytics.old.jsonl", "windowed", "warmed-up", "in-use"})
         if (name == own)
             return true;
     return name.starts_with("game-services.sqlite") || name.starts_with(".draft-");

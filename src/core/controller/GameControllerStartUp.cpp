@@ -41,6 +41,8 @@ void loadRecord(GameController& game) {
     game.global = Global(game.systemLanguage);
     L::initStaticStrings();
     loadTexts(game.global.language);
+    if (!game.claimGameFolder())
+        return;
 
     if (auto stored = Global::Load(true)) {
         game.global = std::move(*stored);
@@ -109,9 +111,6 @@ void GameController::awake() {
     instance = this;
     Engine::current().atEnd([] { MSAAOverrideDisable = false; });
 
-    files::removeAbandonedDrafts(files::gameFolder(), false);
-    files::removeAbandonedDrafts(files::dataFolder(), true);
-    analytics::start(files::gameFolder());
     IsPC = !host().mobile;
     systemLanguage = host().language;
     PrevTimeChecked = Time::time();
@@ -151,6 +150,21 @@ void GameController::start() {
         SetUIScale();
         showFailedSettingsPanel(*this);
     }
+}
+
+bool GameController::claimGameFolder() {
+    if (hasGameFolder)
+        return true;
+    // Two copies would each save their own record over the other's.
+    if (!files::claimGameFolder()) {
+        logError("Another copy of the game uses {}", files::gameFolder().string());
+        return false;
+    }
+    hasGameFolder = true;
+    files::removeAbandonedDrafts(files::gameFolder(), false);
+    files::removeAbandonedDrafts(files::dataFolder(), true);
+    analytics::start(files::gameFolder());
+    return true;
 }
 
 void GameController::doWhenSettingsFinallyLoaded() {

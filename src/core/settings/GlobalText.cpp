@@ -66,6 +66,7 @@ void forEachElement(Record& record, Visit visit) {
     ELEMENT(consentPersonalizedAds, Optional);
     ELEMENT(consentPersonalizedAdsShown, Optional);
     ELEMENT(moveLevelsToFilesFolderTriedFix, Optional);
+    ELEMENT(twinSlotsFollowNames, Optional);
 #undef ELEMENT
 }
 

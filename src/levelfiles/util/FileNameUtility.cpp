@@ -1,5 +1,7 @@
 #include "levelfiles/util/FileNameUtility.h"
 
+#include "platform/system/Files.h"
+
 #include <fmt/core.h>
 
 namespace tq::FileNameUtility {
@@ -8,6 +10,16 @@ namespace {
 bool isTaken(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+/// `path` for 0, else "Cave-1.lvl" and so on. Not `stem` and `extension`: to those, ".lvl" is a name without one.
+std::filesystem::path numbered(const std::filesystem::path& path, int number) {
+    if (number == 0)
+        return path;
+    const std::string name = path.filename().string();
+    const std::size_t dot = std::min(name.rfind('.'), name.size());
+    return std::filesystem::path(path).replace_filename(
+        fmt::format("{}-{}{}", name.substr(0, dot), number, name.substr(dot)));
 }
 
 }  // namespace
@@ -21,13 +33,20 @@ bool CheckIfFileWithThisNameExist(const std::filesystem::path& path, std::string
 }
 
 std::filesystem::path MakeUnique(const std::filesystem::path& path) {
-    // Not `stem` and `extension`: to those, ".lvl" is a name without an extension.
-    const std::string name = path.filename().string();
-    const std::size_t dot = std::min(name.rfind('.'), name.size());
-    std::filesystem::path candidate = path;
-    for (int n = 1; isTaken(candidate); ++n)
-        candidate.replace_filename(fmt::format("{}-{}{}", name.substr(0, dot), n, name.substr(dot)));
-    return candidate;
+    int number = 0;
+    while (isTaken(numbered(path, number)))
+        ++number;
+    return numbered(path, number);
+}
+
+std::filesystem::path CreateUnique(const std::filesystem::path& path, std::string_view bytes, int& next) {
+    // A look first, which is far cheaper than writing a draft that cannot be put in place.
+    for (;; ++next)
+        if (std::filesystem::path candidate = numbered(path, next);
+            !isTaken(candidate) && files::create(candidate, bytes)) {
+            ++next;
+            return candidate;
+        }
 }
 
 }  // namespace tq::FileNameUtility

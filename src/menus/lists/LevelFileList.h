@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ struct LevelFileEntry {
     int slotId = 0;
     int contentId = 0;  ///< The slot id of its bytes, which a twin made earlier may have.
     std::chrono::nanoseconds creationTime{};
+    std::chrono::seconds lastChange{};  ///< Whole, since some ways of copying a folder keep no more.
 };
 
 /// The order of the slot list: by folder, and within one the oldest first.
@@ -20,7 +23,9 @@ struct CustomFileInfoDataTimeComparer {
 };
 
 /// The level files in a folder and below it, in that order, each with a slot of its own. One that cannot be read is
-/// logged and left out.
-std::vector<LevelFileEntry> listLevelFiles(const std::filesystem::path& folder);
+/// logged and left out; one too large for a level is listed without being read, and fails to open as damaged.
+/// Of twins, a file that had the id of their bytes in `before`, the slots of the last list, keeps it.
+std::vector<LevelFileEntry> listLevelFiles(const std::filesystem::path& folder,
+                                           const std::map<int, std::filesystem::path>& before = {});
 
 }  // namespace tq

@@ -7,6 +7,7 @@
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
 #include "menus/panels/AboutPanelScript.h"
+#include "menus/panels/FailedLoadSettingsPanelScript.h"
 #include "menus/settings/LanguagePanelScript.h"
 #include "menus/settings/SettingsPanelScript.h"
 #include "menus/settings/SettingsPanelScript1_8.h"
@@ -173,9 +174,15 @@ void ToolCanvasScript::CloseConsentPersonalizedAdsScreen() {
 }
 
 void ToolCanvasScript::TryLoadSettingsAgainButtonTouched() {
+    if (!game().claimGameFolder()) {
+        Toast::Show(L::gameFolderInUse);
+        return;
+    }
     std::optional<Global> record = Global::Load(true);
     if (!record) {
         Toast::Show(L::failedLoadSettings);
+        if (failedLoadSettingsPanel)
+            failedLoadSettingsPanel->get<FailedLoadSettingsPanelScript>().setStrings();
         return;
     }
     game().global = std::move(*record);
@@ -184,6 +191,8 @@ void ToolCanvasScript::TryLoadSettingsAgainButtonTouched() {
 }
 
 void ToolCanvasScript::CreateNewSettingsButtonTouched() {
+    if (!game().hasGameFolder)
+        return;
     game().globalLoaded = true;
     CloseFailedLoadSettingsPanel();
     Global::Save(game().global, true, true);

@@ -18,6 +18,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/LayoutElement.h"
 
+#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -47,9 +48,56 @@ bool wasSlotOf(int slotId, const LevelFileEntry& file) {
     if (slotId == file.contentId)
         return true;
     for (int attempt = 0; attempt < attempts; ++attempt)
-        if (slotId == twinSlotId(file.contentId, file.creationTime, attempt))
+        if (slotId == twinSlotId(file.contentId, file.name, attempt))
             return true;
     return false;
+}
+
+/// The slots that earlier versions gave twins, from the times when their files were made.
+std::vector<int> oldSlotsOf(const std::vector<LevelFileEntry>& files) {
+    std::vector<std::size_t> byAge(files.size());
+    std::iota(byAge.begin(), byAge.end(), 0);
+    std::ranges::sort(byAge, [&](std::size_t x, std::size_t y) {
+        return std::tie(files[x].creationTime, files[x].path.native()) <
+               std::tie(files[y].creationTime, files[y].path.native());
+    });
+    std::unordered_set<int> taken;
+    std::vector<std::size_t> twins;
+    std::vector<int> slots(files.size());
+    for (const std::size_t place : byAge)
+        if (slots[place] = files[place].contentId; !taken.insert(slots[place]).second)
+            twins.push_back(place);
+    for (const std::size_t place : twins) {
+        const LevelFileEntry& file = files[place];
+        for (int attempt = 0; taken.contains(slots[place]); ++attempt)
+            slots[place] = oldTwinSlotId(file.contentId, file.creationTime, attempt);
+        taken.insert(slots[place]);
+    }
+    return slots;
+}
+
+/// Once, after an upgrade: earlier versions told twins apart by a time that a copy of the folder does not keep. All
+/// results leave their old slots before any arrives, since one file's old slot may be another's new one.
+void moveResultsOfTwinsFromOldSlots(const std::vector<LevelFileEntry>& files) {
+    Global& record = game().global;
+    if (std::exchange(record.twinSlotsFollowNames, true))
+        return;
+    const std::vector<int> oldSlots = oldSlotsOf(files);
+    const int packId = game().generatorEditorLevelPackId;
+    const auto key = [packId](int slotId) { return GameController::getResourceLabyrinthLevelName(packId, slotId); };
+    const auto move = [&](auto& table) {
+        std::vector<std::pair<int, typename std::decay_t<decltype(table)>::mapped_type>> moving;
+        for (std::size_t place = 0; place < files.size(); ++place)
+            if (oldSlots[place] != files[place].slotId)
+                if (auto entry = table.extract(key(oldSlots[place])))
+                    moving.emplace_back(files[place].slotId, std::move(entry.mapped()));
+        for (auto& [slotId, value] : moving)
+            table.insert_or_assign(key(slotId), std::move(value));
+    };
+    move(record.bestTimesLevels);
+    move(record.bestTimesLevelsHardcore);
+    move(record.failedCountLevels);
+    move(record.failedCountLevelsHardcore);
 }
 
 /// A file whose older twin has gone, or has changed, takes over the id of their bytes. Its own results go with it, and
@@ -112,7 +160,9 @@ void ToolCanvasScript::ActivateLevelsEditorGeneratorPanel() {
 
 void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPanelScript, SceneObject& itemsGrid) {
     using Row = LevelEditorGeneratorListItemScript;
-    const std::vector<LevelFileEntry> levelFiles = listLevelFiles(ProceduralLevelSerializer::getPath(""));
+    const std::vector<LevelFileEntry> levelFiles =
+        listLevelFiles(ProceduralLevelSerializer::getPath(""), LevelEditorSlotHashCodeAndFileInfoDict);
+    moveResultsOfTwinsFromOldSlots(levelFiles);
     carryResultsToNewSlots(LevelEditorSlotHashCodeAndFileInfoDict, levelFiles);
     LevelEditorSlotHashCodeAndFileInfoDict.clear();
 

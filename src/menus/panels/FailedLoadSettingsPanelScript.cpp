@@ -1,5 +1,6 @@
 #include "menus/panels/FailedLoadSettingsPanelScript.h"
 
+#include "core/GameController.h"
 #include "core/L.h"
 #include "menus/Captions.h"
 #include "menus/navigation/ToolCanvasScript.h"
@@ -22,9 +23,12 @@ void FailedLoadSettingsPanelScript::start() {
 }
 
 void FailedLoadSettingsPanelScript::setStrings() const {
-    FailedLoadText->setText(L::failedLoadSettings);
+    // While another copy of the game has the folder, starting over would replace that one's record.
+    const bool folderInUse = !game().hasGameFolder;
+    FailedLoadText->setText(folderInUse ? L::gameFolderInUse : L::failedLoadSettings);
     TryLoadAgainButton->label().setText(L::tryAgain);
     CreateNewSettingsButton->label().setText(L::createNewSettingsStr);
+    CreateNewSettingsButton->object().setActive(!folderInUse);
 }
 
 }  // namespace tq

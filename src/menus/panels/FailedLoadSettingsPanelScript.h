@@ -7,7 +7,7 @@ namespace tq {
 class Button;
 class Text;
 
-/// Shown at start-up when the settings files exist but cannot be read.
+/// Shown at start-up when the settings files exist but cannot be read, or another copy of the game uses its folder.
 class FailedLoadSettingsPanelScript : public Component {
 public:
     Ref<Text> FailedLoadText;

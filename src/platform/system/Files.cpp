@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameFolder : Service {
-    fs::path path;
-    std::optional<TemporaryFolder> temporary;
-};
-
 std::string lastError() {
     return std::generic_category().message(errno);
 }
@@ -31,11 +27,23 @@ std::string lastError() {
 struct Descriptor {
     int number;
 
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (number >= 0)
             ::close(number);
     }
 };
+
+struct GameFolder : Service {
+    fs::path path;
+    std::optional<TemporaryFolder> temporary;
+    std::optional<Descriptor> lock;  ///< The system lets it go with the process, however that ends.
+};
+
+/// Beside the player's files; it holds nothing.
+constexpr std::string_view lockName = "in-use";
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -100,7 +108,30 @@ fs::path gameFolder() {
 }
 
 void setGameFolder(const fs::path& folder) {
-    service<GameFolder>().path = fs::absolute(folder);
+    auto& gameFolder = service<GameFolder>();
+    gameFolder.path = fs::absolute(folder);
+    gameFolder.lock.reset();
+}
+
+bool claimGameFolder() {
+    auto& folder = service<GameFolder>();
+    if (folder.lock)
+        return true;
+    std::error_code reportedByTheFirstWrite;
+    fs::create_directories(gameFolder(), reportedByTheFirstWrite);
+    Descriptor lock(::open((gameFolder() / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (lock.number < 0 || ::flock(lock.number, LOCK_EX | LOCK_NB) != 0) {
+        if (lock.number >= 0 && errno == EWOULDBLOCK)
+            return false;
+        logWarning("The game's folder cannot be locked: {}", lastError());
+    }
+    folder.lock.emplace(std::exchange(lock.number, -1));
+    return true;
+}
+
+bool isTakenAsGameFolder(const fs::path& folder) {
+    const Descriptor lock(::open((folder / lockName).c_str(), O_RDONLY | O_CLOEXEC));
+    return lock.number >= 0 && ::flock(lock.number, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 fs::path dataFolder() {
@@ -157,15 +188,59 @@ std::string readRegular(const fs::path& file, std::size_t maxBytes) {
     return bytes;
 }
 
-void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
-    const fs::path draft = draftPath(file);
+namespace {
+
+/// False, with `errno` set, when the draft could not be written whole.
+bool writeDraft(const fs::path& draft, std::string_view bytes, WaitForDisk wait) {
     const Descriptor target{::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (target.number >= 0 && writeAll(target, bytes) && (wait == WaitForDisk::No || ::fdatasync(target.number) == 0) &&
-        ::rename(draft.c_str(), file.c_str()) == 0)
-        return;
+    return target.number >= 0 && writeAll(target, bytes) &&
+           (wait == WaitForDisk::No || ::fdatasync(target.number) == 0);
+}
+
+/// False, with `errno` set, when it failed; EEXIST when `to` is taken.
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that does not know the flag: a hard link is just as exclusive, but a few have none of those either.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    return false;
+}
+
+[[noreturn]] void failToWrite(const fs::path& file, const fs::path& draft) {
     const std::string reason = lastError();
     ::unlink(draft.c_str());
     fail("cannot write {}: {}", file.string(), reason);
+}
+
+}  // namespace
+
+void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
+    const fs::path draft = draftPath(file);
+    if (!writeDraft(draft, bytes, wait) || ::rename(draft.c_str(), file.c_str()) != 0)
+        failToWrite(file, draft);
+}
+
+bool create(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
+    const fs::path draft = draftPath(file);
+    if (writeDraft(draft, bytes, wait) && renameWithoutReplacing(draft, file))
+        return true;
+    if (errno != EEXIST)
+        failToWrite(file, draft);
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameWithoutReplacing(from, to))
+        return true;
+    if (errno != EEXIST)
+        fail("cannot move {} to {}: {}", from.string(), to.string(), lastError());
+    return false;
 }
 
 void removeAbandonedDrafts(const fs::path& folder, bool withSubfolders) {
@@ -175,12 +250,15 @@ void removeAbandonedDrafts(const fs::path& folder, bool withSubfolders) {
         removeAbandonedIn<fs::directory_iterator>(folder);
 }
 
-std::chrono::nanoseconds creationTime(const fs::path& file) {
+FileTimes timesOf(const fs::path& file) {
     struct statx status {};
     if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0)
         fail("cannot read {}: {}", file.string(), lastError());
-    const statx_timestamp& time = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_mtime;
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    const auto since1970 = [](const statx_timestamp& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const std::chrono::nanoseconds changed = since1970(status.stx_mtime);
+    return {(status.stx_mask & STATX_BTIME) != 0 ? since1970(status.stx_btime) : changed, changed};
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -11,6 +11,14 @@ namespace tq::files {
 std::filesystem::path gameFolder();
 void setGameFolder(const std::filesystem::path& folder);
 
+/// Whether this process has the game's folder to itself, as it keeps until it ends, even by a crash. False while
+/// another process has it; each call tries again. A folder where no lock can be made counts as this process's own.
+bool claimGameFolder();
+
+/// Whether a copy of the game has claimed `folder`, as seen from outside: it creates nothing and claims nothing, and a
+/// folder that this process has claimed counts as taken as well.
+bool isTakenAsGameFolder(const std::filesystem::path& folder);
+
 /// "files" inside the game's folder, without a trailing separator. It is created if that is possible.
 std::filesystem::path dataFolder();
 
@@ -31,12 +39,23 @@ enum class WaitForDisk { No, Yes };
 /// Creates or replaces the file atomically: after a kill or on a full disk, the old one is still whole.
 void write(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
 
+/// Creates the file atomically, as `write` does, but never replaces one: false when the name is taken, even by a file
+/// that another process has made since it was checked.
+bool create(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
+
+/// Renames the file unless `to` is taken; false then. Throws for any other failure.
+bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Removes what a `write` that was killed before its end has left in the folder and, with `withSubfolders`, below it.
 /// The drafts of a run that is still going stay.
 void removeAbandonedDrafts(const std::filesystem::path& folder, bool withSubfolders);
 
-/// Since 1970. Where the file system keeps no such time, that of the last change. Throws like `read`.
-std::chrono::nanoseconds creationTime(const std::filesystem::path& file);
+/// Since 1970. Where the file system keeps no time of making, that of the last change. A copy is a new file, and
+/// mostly keeps only the time of the last change. Throws like `read`.
+struct FileTimes {
+    std::chrono::nanoseconds created, changed;
+};
+FileTimes timesOf(const std::filesystem::path& file);
 
 /// A new, empty folder, removed with its contents when this object ends.
 class TemporaryFolder {

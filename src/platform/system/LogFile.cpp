@@ -1,6 +1,7 @@
 #include "platform/system/LogFile.h"
 
 #include "platform/base/EnumNames.h"
+#include "platform/system/Files.h"
 #include "platform/system/Host.h"
 
 #include <cstdio>
@@ -12,6 +13,9 @@ namespace {
 constexpr std::size_t mostBytes = 4 << 20;
 
 std::ofstream openLog(const std::filesystem::path& folder) {
+    // Another copy of the game is writing its log there, which this one's would push aside.
+    if (files::isTakenAsGameFolder(folder))
+        return {};
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::filesystem::rename(folder / "log.txt", folder / "log-previous.txt", ignored);

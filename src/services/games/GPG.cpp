@@ -107,17 +107,17 @@ void GPG::ShowLeaderboard(const std::string& leaderboardID) {
 }
 
 void GPG::SetLeaderboardScore(const std::string& leaderboardID, int score) {
-    if (isSigned())
+    if (gameServices().takesReports())
         gameServices().reportScore(leaderboardID, score, logResult("Leaderboard", leaderboardID, "Unlock"));
 }
 
 void GPG::UnlockAchievement(const std::string& achievementID) {
-    if (isSigned())
+    if (gameServices().takesReports())
         gameServices().unlockAchievement(achievementID, logResult("Achievement", achievementID, "Unlock"));
 }
 
 void GPG::IncrementAchievement(const std::string& achievementID) {
-    if (isSigned())
+    if (gameServices().takesReports())
         gameServices().incrementAchievement(achievementID, 1, logResult("Achievement", achievementID, "Increment"));
 }
 

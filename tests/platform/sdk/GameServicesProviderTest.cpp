@@ -120,6 +120,44 @@ TEST_F(GameServicesProvider, ReportsThatMeetALockedStoreArriveOnceItIsFree) {
     EXPECT_EQ(steps(), 2) << "each is delivered once";
 }
 
+TEST_F(GameServicesProvider, ASignInThatMeetsALockedStoreTriesAgainAndBringsTheReportsMadeMeanwhile) {
+    files::write(files::gameFolder() / "signed-in", "");
+    std::vector<RequestStatus> answers;
+    const auto answered = [&](std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (answers.size() < count && std::chrono::steady_clock::now() < deadline)
+            engine.runFrame(0);
+        return answers;
+    };
+    std::filesystem::create_directories(store.parent_path());
+    {
+        Database other(store, {});
+        other.run("BEGIN EXCLUSIVE");
+        gameServices().signInSilently([&](RequestStatus status) { answers.push_back(status); });
+        EXPECT_THAT(answered(1), ElementsAre(TimeoutError));
+        EXPECT_FALSE(gameServices().isSignedIn());
+        EXPECT_EQ(score("race", 100), TimeoutError);
+        EXPECT_EQ(unlock("other"), BadInputError);
+        engine.runFrame(10);
+        engine.runFrame(0);
+        EXPECT_EQ(answers.size(), 1) << "a try that meets the lock again says nothing";
+    }
+    engine.runFrame(10);
+    EXPECT_THAT(answered(2), ElementsAre(TimeoutError, Success));
+    EXPECT_TRUE(gameServices().isSignedIn());
+    const auto stored = [&] {
+        std::vector<int> values;
+        for (const Score& entry : ask<std::vector<Score>>(&GameServices::loadScores).second)
+            values.push_back(entry.value);
+        return values;
+    };
+    engine.runFrame(0);
+    EXPECT_THAT(stored(), ElementsAre(100));
+    engine.runFrame(10);
+    EXPECT_THAT(stored(), ElementsAre(100)) << "each is delivered once";
+    EXPECT_EQ(answers.size(), 2);
+}
+
 TEST_F(GameServicesProvider, StaleCommitsComeBackAsConflictsAtTheNextOpen) {
     signIn();
     const SavedGame empty = open();

@@ -46,12 +46,31 @@ void Achievement::fields(Fields& f) {
 }
 
 void GameServices::signIn(Done done) {
+    keptSignIn_.reset();
+    trySignIn(std::move(done), true);
+}
+
+/// A sign-in that meets a locked store is kept, and tried again later; it answers the first time and when it ends.
+void GameServices::trySignIn(Done done, bool isFirstTry) {
     if (setup_.store.empty())
         return answerLater(AuthenticationError, std::move(done));
     send([](ProfileStore& store) { store.achievements(); },
-         [this, done = std::move(done)](RequestStatus status) {
-             if (status == Success && !std::exchange(signedIn_, true))
+         [this, isFirstTry, done = std::move(done)](RequestStatus status) {
+             if (!isFirstTry)
+                 retryingSignIn_ = false;
+             if (status == TimeoutError) {
+                 if (!isFirstTry)
+                     return;
+                 keepForLater();
+                 keptSignIn_ = done;
+             } else {
+                 keptSignIn_.reset();
+             }
+             if (status == Success && !std::exchange(signedIn_, true)) {
                  rememberSignIn(true);
+                 // The reports made while the store was busy follow at once.
+                 nextTryOfKept_ = Time::realTime();
+             }
              done(status);
          });
 }
@@ -64,6 +83,7 @@ void GameServices::signInSilently(Done done) {
 }
 
 void GameServices::signOut() {
+    keptSignIn_.reset();
     signedIn_ = false;
     rememberSignIn(false);
 }
@@ -80,14 +100,15 @@ void GameServices::incrementAchievement(const std::string& id, int steps, Done d
 void GameServices::advance(const std::string& achievementId, std::optional<int> steps, Done done) {
     const auto known = std::ranges::find(setup_.achievements, achievementId, &Achievement::id);
     const int goal = known == setup_.achievements.end() ? 0 : known->steps;
-    if (signedIn_ && (steps ? goal <= 1 || *steps < 1 : goal != 1))
+    if (takesReports() && (steps ? goal <= 1 || *steps < 1 : goal != 1))
         return answerLater(BadInputError, std::move(done));
     report([=, at = now()](ProfileStore& store) { store.addSteps(achievementId, steps.value_or(1), goal, at); },
            std::move(done));
 }
 
 void GameServices::reportScore(const std::string& leaderboardId, int score, Done done) {
-    if (signedIn_ && (score < 0 || std::ranges::count(setup_.leaderboards(), leaderboardId, &Leaderboard::id) == 0))
+    if (takesReports() &&
+        (score < 0 || std::ranges::count(setup_.leaderboards(), leaderboardId, &Leaderboard::id) == 0))
         return answerLater(BadInputError, std::move(done));
     report([entry = Score{leaderboardId, score, now()}](ProfileStore& store) { store.addScore(entry); },
            std::move(done));
@@ -156,21 +177,40 @@ void GameServices::request(Job job, Done done) {
         answerLater(AuthenticationError, std::move(done));
 }
 
-/// A report that the store was too busy to take is tried again later; its answer has been given.
+/// A report that the store was too busy to take is tried again later; its answer has been given. So is one made while
+/// a sign-in waits for the store.
 void GameServices::report(Job job, Done done) {
-    request(job, [this, job, done = std::move(done)](RequestStatus status) {
+    const auto keep = [this, job](RequestStatus status) {
         if (status == TimeoutError) {
-            if (keptReports_.empty())
-                nextTryOfKept_ = Time::realTime() + keptReportsInterval;
+            keepForLater();
             keptReports_.push_back(job);
         }
+    };
+    if (!signedIn_ && keptSignIn_) {
+        keep(TimeoutError);
+        return answerLater(TimeoutError, std::move(done));
+    }
+    request(job, [keep, done = std::move(done)](RequestStatus status) {
+        keep(status);
         done(status);
     });
 }
 
+void GameServices::keepForLater() {
+    if (!keptSignIn_ && keptReports_.empty())
+        nextTryOfKept_ = Time::realTime() + keptReportsInterval;
+}
+
 void GameServices::run(Phase phase) {
-    if (phase != Phase::Callbacks || keptReports_.empty() || Time::realTime() < nextTryOfKept_)
+    if (phase != Phase::Callbacks || (!keptSignIn_ && keptReports_.empty()) || Time::realTime() < nextTryOfKept_)
         return;
+    nextTryOfKept_ = Time::realTime() + keptReportsInterval;
+    // The reports wait for the sign-in, which sends them when it succeeds.
+    if (keptSignIn_) {
+        if (!std::exchange(retryingSignIn_, true))
+            trySignIn(*keptSignIn_, false);
+        return;
+    }
     for (Job& job : std::exchange(keptReports_, {}))
         report(std::move(job), [](RequestStatus) {});
 }

@@ -41,7 +41,8 @@ struct GameServicesSetup {
 /// a locked store gives `TimeoutError`, and a damaged or read-only one `InternalError`. Its screens are in Screens.h.
 ///
 /// An achievement or a score that meets a locked store is answered with `TimeoutError` and kept, in this run, until
-/// the store takes it.
+/// the store takes it. So is a sign-in, which answers again once it has succeeded or failed for another reason; the
+/// reports made meanwhile wait for it.
 class GameServices : public Service {
 public:
     using Done = std::function<void(RequestStatus)>;
@@ -62,6 +63,8 @@ public:
     void signInSilently(Done done);
     void signOut();
     bool isSignedIn() const { return signedIn_; }
+    /// Signed in, or waiting for a locked store to sign in; either way reports are kept.
+    bool takesReports() const { return signedIn_ || keptSignIn_.has_value(); }
 
     // An id that the setup does not list is a `BadInputError`.
 
@@ -85,6 +88,7 @@ public:
 private:
     using Job = std::function<void(ProfileStore&)>;
 
+    void trySignIn(Done done, bool isFirstTry);
     void advance(const std::string& achievementId, std::optional<int> steps, Done done);
     void open(const std::string& name, Job first, Resolver resolver, Answer<SavedGame> answer);
 
@@ -94,11 +98,14 @@ private:
     void report(Job job, Done done);
     void send(Job job, Done done);
     void answerLater(RequestStatus status, Done done) const;
+    void keepForLater();
     RequestStatus perform(const std::filesystem::path& store, const Job& job);
 
     GameServicesSetup setup_;
     bool signedIn_ = false;
-    bool storeWasBusy_ = false;  ///< The worker's own.
+    bool storeWasBusy_ = false;       ///< The worker's own.
+    std::optional<Done> keptSignIn_;  ///< A sign-in that met a locked store, with its handler.
+    bool retryingSignIn_ = false;
     std::vector<Job> keptReports_;
     float nextTryOfKept_ = 0;
     MainThread mainThread_;
