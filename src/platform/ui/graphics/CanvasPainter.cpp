@@ -66,16 +66,16 @@ void CanvasPainter::picture(const RoundedBox& box, const Texture& texture, Color
     vertices_.clear();
 }
 
-void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred) {
+void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, GlyphShade shade) {
     if (!(size * scale_ >= smallestGlyph) || !isFinite(pen))
         return;
     const bool onGrid = snaps_ && size * scale_ <= GlyphAtlas::largestSize;
-    GlyphAtlas::Request request{glyph, rasterSize(size * scale_, onGrid), 0, blurred};
+    GlyphAtlas::Request request{glyph, rasterSize(size * scale_, onGrid), 0, shade};
     Vec2 at = toPixels(pen);
     if (onGrid) {
         const float x = std::round(at.x * GlyphAtlas::shiftSteps) / GlyphAtlas::shiftSteps;
         at = {std::floor(x), std::round(at.y)};
-        request.shift = blurred ? 0 : int((x - at.x) * GlyphAtlas::shiftSteps);
+        request.shift = shade == GlyphShade::Soft ? 0 : int((x - at.x) * GlyphAtlas::shiftSteps);
     }
 
     const GlyphAtlas::Entry* entry = atlas_.find(request);

@@ -2,6 +2,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/text/Font.h"
+#include "platform/ui/graphics/GlyphAtlas.h"
 #include "platform/ui/graphics/Tessellation.h"
 
 namespace tq {
@@ -24,7 +25,7 @@ public:
     void picture(const RoundedBox& box, const Texture& texture, Color color);
 
     /// `pen` is on the baseline and `size` is the em.
-    void glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred);
+    void glyph(Glyph glyph, Vec2 pen, float size, Color color, GlyphShade shade);
 
     /// An empty tessellation to fill and hand to `draw`.
     Tessellation& shapes();

@@ -14,6 +14,7 @@ constexpr int gap = 1;
 constexpr int shortLife = 10;
 constexpr float blurRadiusInEms = 0.06f;
 constexpr int blurPasses = 2;
+constexpr float haloRadiusInEms = 0.09f;
 
 std::vector<std::uint8_t> boxBlurred(const std::vector<std::uint8_t>& source, int stride, int radius) {
     std::vector<std::uint8_t> result(source.size());
@@ -27,22 +28,46 @@ std::vector<std::uint8_t> boxBlurred(const std::vector<std::uint8_t>& source, in
     return result;
 }
 
-GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
-    const int border = radius * blurPasses;
-    GlyphBitmap soft{sharp.size + 2 * border, sharp.offset - border};
-    soft.coverage.resize(std::size_t(soft.size.x * soft.size.y));
+std::vector<std::uint8_t> widened(const std::vector<std::uint8_t>& source, int stride, int radius) {
+    std::vector<std::uint8_t> result(source.size());
+    const int count = int(source.size());
+    for (int i = 0; i < count; ++i)
+        for (int at = i - radius * stride; at <= i + radius * stride; at += stride)
+            if (at >= 0 && at < count)
+                result[i] = std::max(result[i], source[at]);
+    return result;
+}
+
+/// The glyph with an empty border of this many pixels all round.
+GlyphBitmap framed(const GlyphBitmap& sharp, int border) {
+    GlyphBitmap framed{sharp.size + 2 * border, sharp.offset - border};
+    framed.coverage.resize(std::size_t(framed.size.x * framed.size.y));
     for (int y = 0; y < sharp.size.y; ++y)
         std::copy_n(sharp.coverage.begin() + y * sharp.size.x, sharp.size.x,
-                    soft.coverage.begin() + (y + border) * soft.size.x + border);
+                    framed.coverage.begin() + (y + border) * framed.size.x + border);
+    return framed;
+}
+
+GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
+    GlyphBitmap soft = framed(sharp, radius * blurPasses);
     for (int pass = 0; pass < blurPasses; ++pass)
         soft.coverage = boxBlurred(boxBlurred(soft.coverage, 1, radius), soft.size.x, radius);
     return soft;
 }
 
+/// Widened square by square, which keeps the corners of the strokes, then softened by a pixel.
+GlyphBitmap haloed(const GlyphBitmap& sharp, int radius) {
+    constexpr int softening = 1;
+    GlyphBitmap halo = framed(sharp, radius + softening);
+    halo.coverage = widened(widened(halo.coverage, 1, radius), halo.size.x, radius);
+    halo.coverage = boxBlurred(boxBlurred(halo.coverage, 1, softening), halo.size.x, softening);
+    return halo;
+}
+
 std::uint64_t keyOf(const GlyphAtlas::Request& request) {
     const auto size = std::uint64_t(request.size / GlyphAtlas::sizeStep);
-    return std::uint64_t(request.glyph.index) << 32 | size << 16 | request.glyph.face << 8 | request.shift << 1 |
-           request.blurred;
+    return std::uint64_t(request.glyph.index) << 32 | size << 16 | request.glyph.face << 8 | request.shift << 2 |
+           std::uint64_t(request.shade);
 }
 
 }  // namespace
@@ -58,8 +83,10 @@ const GlyphAtlas::Entry* GlyphAtlas::find(const Request& request) {
     GlyphBitmap bitmap = font::rasterize(request.glyph, request.size, float(request.shift) / shiftSteps);
     if (bitmap.coverage.empty())
         return &entries_[keyOf(request)];
-    if (request.blurred)
+    if (request.shade == GlyphShade::Soft)
         bitmap = blurred(bitmap, std::max(1, roundToInt(request.size * blurRadiusInEms)));
+    else if (request.shade == GlyphShade::Halo)
+        bitmap = haloed(bitmap, std::max(1, roundToInt(request.size * haloRadiusInEms)));
     const std::optional<IVec2> origin = allocate(bitmap.size);
     if (!origin)
         return nullptr;

@@ -8,6 +8,14 @@
 
 namespace tq {
 
+/// How a glyph is painted: as it is, or as the dark of a shadow under it.
+enum class GlyphShade : std::uint8_t {
+    Sharp,
+    Soft,  ///< Blurred: a shadow that falls away from the strokes.
+    Halo,  ///< Widened by a few pixels all round, with a soft edge: a ring that keeps small strokes apart from any
+           ///< colour behind them.
+};
+
 /// The one texture of the interface: the glyphs at the sizes in use, and a solid spot for everything else.
 class GlyphAtlas final : public Service {
 public:
@@ -19,7 +27,7 @@ public:
         Glyph glyph;
         float size = 0;
         int shift = 0;
-        bool blurred = false;
+        GlyphShade shade = GlyphShade::Sharp;
     };
 
     struct Entry {
