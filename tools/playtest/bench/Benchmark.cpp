@@ -22,6 +22,12 @@ void Bench::report(std::string_view figure, double value) {
     std::fflush(stdout);
 }
 
+DriverOptions Bench::driverOptions() const {
+    DriverOptions options;
+    options.size = size;
+    return options;
+}
+
 void Bench::detail(std::string_view figure, std::string_view part, double value) const {
     if (detailed)
         report(fmt::format("{}.{}", figure, part), value);

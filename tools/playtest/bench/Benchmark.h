@@ -11,7 +11,11 @@ namespace tq {
 struct Bench {
     std::vector<std::string> levels;  ///< The keys of those to measure.
     bool detailed = false;
-    int oneSecondIn = 1;  ///< Of each flight, only one second in so many is drawn and measured.
+    int oneSecondIn = 1;        ///< Of each flight, only one second in so many is drawn and measured.
+    std::optional<IVec2> size;  ///< Of the window, if not the usual.
+
+    /// For a driver that draws at the size asked for.
+    DriverOptions driverOptions() const;
 
     /// Prints "name value".
     static void report(std::string_view figure, double value);

@@ -53,7 +53,7 @@ double warmUpShaders() {
 }
 
 void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
-    Driver driver;
+    Driver driver(bench.driverOptions());
     driver.setDrawing(drawing);
     if (drawing)
         warmUpShaders();
