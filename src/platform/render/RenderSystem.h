@@ -55,7 +55,7 @@ private:
     void drawCamera(Camera& camera);
 
     /// Returns the texture that holds the picture; null when it went straight to the window.
-    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture);
+    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture, int halvings);
     void drawOverlays();
 
     std::vector<Renderer*> renderers_;

@@ -2,7 +2,9 @@
 
 #include "platform/base/Error.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ShaderWarmUp.h"
 #include "platform/system/Files.h"
+#include "platform/system/OffscreenGraphics.h"
 
 #include <chrono>
 
@@ -69,6 +71,14 @@ std::vector<double> frameTimes(Driver& driver, const std::function<void()>& acti
     action();
     driver.afterFrame = nullptr;
     return *times;
+}
+
+double warmUpShaders() {
+    return millisecondsFor([] {
+        useOffscreenGraphics();
+        if (const auto helper = shaderWarmUp::start())
+            helper->waitForEnd();
+    });
 }
 
 double percentile(std::vector<double> values, double share) {

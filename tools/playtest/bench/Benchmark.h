@@ -66,6 +66,10 @@ double millisecondsFor(const std::function<void()>& action);
 /// The milliseconds of each frame that the driver runs during `action`.
 std::vector<double> frameTimes(Driver& driver, const std::function<void()>& action);
 
+/// As in the game, whose helper has drawn every level and screen by the time that a player comes to one. Its
+/// milliseconds.
+double warmUpShaders();
+
 /// `share` is 0.5 for the median and 0.99 for the 99th percentile.
 double percentile(std::vector<double> values, double share);
 

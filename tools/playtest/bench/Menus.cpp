@@ -33,6 +33,7 @@ constexpr double measured = 3;  ///< Seconds of a screen's frames that are timed
 void measureMenus(const Bench& bench) {
     Driver driver(bench.driverOptions());
     driver.setDrawing(true);
+    warmUpShaders();
     Script script{driver, nullptr};
     script.run("progress 51\nwait 1");
     for (const MenuScreen& screen : menuScreens) {
