@@ -86,6 +86,10 @@ Bitmap RenderSystem::captureFrame() {
     return gl::device().readPixels(nullptr);
 }
 
+int RenderSystem::samplesDrawnFor(int wanted) {
+    return display().hasGraphics() ? gl::device().samplesFor(wanted) : wanted;
+}
+
 void RenderSystem::drawFrame() {
     statistics_ = {};
     if (std::ranges::none_of(cameras_, [](const Camera* camera) { return camera->clears && !camera->targetTexture; })) {

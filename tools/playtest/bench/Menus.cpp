@@ -36,14 +36,21 @@ void measureMenus(const Bench& bench) {
     warmUpShaders();
     Script script{driver, nullptr};
     script.run("progress 51\nwait 1");
+    DrawCounts counts("menu");
     for (const MenuScreen& screen : menuScreens) {
         for (const char* line : screen.lines)
             script.run(fmt::format("{}\nwait 0.3", line), screen.figure);
         driver.runSeconds(settling);
-        const std::vector<double> times = frameTimes(driver, [&] { driver.runSeconds(measured); });
+        std::vector<double> times;
+        driver.afterFrame = [&](double milliseconds) {
+            times.push_back(milliseconds);
+            counts.addFrame();
+        };
+        driver.runSeconds(measured);
+        driver.afterFrame = nullptr;
         Bench::report(screen.figure, percentile(times, 0.99));
         bench.detail(screen.figure, "median", percentile(times, 0.5));
-        bench.detail(screen.figure, "frames", double(times.size()));
+        counts.endPart(bench, std::string_view(screen.figure).substr(0, std::string_view(screen.figure).find("_p99")));
     }
 }
 
