@@ -7,7 +7,6 @@ namespace {
 
 constexpr int firstSide = 1024;
 constexpr int largestSide = 4096;
-constexpr int solidSide = 4;
 constexpr int gap = 1;
 
 /// A texture that fills up within so many frames is too small for what is on screen.
@@ -105,10 +104,6 @@ void GlyphAtlas::startOver() {
     open(Time::frameCount() - openedInFrame_ < shortLife ? std::min(2 * side, largestSide) : side);
 }
 
-Vec2 GlyphAtlas::solidUv() const {
-    return Vec2(solidSide / 2.f) / Vec2(texture_->size());
-}
-
 void GlyphAtlas::run(Phase phase) {
     if (phase == Phase::Input)
         retired_.clear();
@@ -116,10 +111,9 @@ void GlyphAtlas::run(Phase phase) {
 
 void GlyphAtlas::open(int side) {
     texture_ = std::make_shared<Texture>(IVec2(side), Texture::Format::Alpha);
-    texture_->write({0, 0}, IVec2(solidSide), std::vector<std::uint8_t>(solidSide * solidSide, 255));
     entries_.clear();
-    cursor_ = {solidSide + gap, gap};
-    rowHeight_ = solidSide;
+    cursor_ = IVec2(gap);
+    rowHeight_ = 0;
     openedInFrame_ = Time::frameCount();
 }
 

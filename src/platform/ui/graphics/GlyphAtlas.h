@@ -16,7 +16,7 @@ enum class GlyphShade : std::uint8_t {
            ///< colour behind them.
 };
 
-/// The one texture of the interface: the glyphs at the sizes in use, and a solid spot for everything else.
+/// The one texture of the interface: the glyphs at the sizes in use. Everything else is plain colour.
 class GlyphAtlas final : public Service {
 public:
     static constexpr int shiftSteps = 4;        ///< Positions of a glyph within a pixel.
@@ -44,7 +44,6 @@ public:
     void startOver();
 
     const Texture& texture() const { return *texture_; }
-    Vec2 solidUv() const;
 
     void run(Phase phase) override;
 
