@@ -1,5 +1,5 @@
 // Pass 0 shrinks the picture. Passes 1 and 3 blur it upright, and 2 and 4 sideways; 3 and 4 read fewer texels.
-uniform vec4 _Parameter;  // x: the distance between reads, in texels.
+uniform vec4 _Parameter;  // x: the distance between reads, in texels; z: that of the shrinking reads.
 
 #ifdef VERTEX
 void main() { placeAt(position); }
@@ -10,7 +10,8 @@ vec4 bothSides(vec2 away) {
 
 void main() {
 #if PASS == 0
-    result = 0.25 * (bothSides(texelSize) + bothSides(texelSize * vec2(1.0, -1.0)));
+    vec2 reach = texelSize * _Parameter.z;
+    result = 0.25 * (bothSides(reach) + bothSides(reach * vec2(1.0, -1.0)));
 #else
     vec2 stride = texelSize * _Parameter.x * (PASS % 2 == 1 ? vec2(0.0, 1.0) : vec2(1.0, 0.0));
 #if PASS <= 2

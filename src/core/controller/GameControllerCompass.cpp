@@ -11,10 +11,13 @@ namespace {
 constexpr float arrowRadius = 11.9f;
 constexpr float textRadius = 9.9f;
 
+constexpr Color nearColor = Color::fromBytes(255, 112, 64);
+constexpr Color farColor{0, 0, 1};
+/// Pure blue is too dark to read small over the dark world's rock, even ringed in black.
+constexpr Color farReadingColor = Color::fromBytes(102, 153, 255);
+
 /// It fades in as the landing site leaves the arrow's circle, and cools from orange to blue far away.
-Color compassColor(float distance) {
-    constexpr Color nearColor = Color::fromBytes(255, 112, 64);
-    constexpr Color farColor{0, 0, 1};
+Color compassColor(float distance, Color farColor) {
     constexpr float opaqueFrom = 60;
     constexpr float coolsFrom = 70;
     constexpr float coldFrom = 270;
@@ -46,11 +49,11 @@ void GameController::updateCompass() {
     const float distance = glm::length(way);
     rocket->compassArrow->setPosition(origin + normalized(way) * arrowRadius);
     rocket->compassArrow->setAngle(angleOf(way));
-    rocket->compassArrowRenderer->color = compassColor(distance);
+    rocket->compassArrowRenderer->color = compassColor(distance, farColor);
     if (withText) {
         CompassText->rectTransform().moveTo(origin + normalized(way) * textRadius);
         CompassText->setText(compassReading(global, distance, rocket->speed));
-        CompassText->color = compassColor(distance);
+        CompassText->color = compassColor(distance, farReadingColor);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "menus/music/MusicManager.h"
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/Log.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Fields.h"
 #include "platform/system/Display.h"
 #include "platform/ui/controls/Slider.h"
@@ -78,7 +79,8 @@ void GraphicsPanelScript::SetResolutionValueText() const {
 }
 
 void GraphicsPanelScript::setAntialiasingValueText() const {
-    setTitle(AntialiasingValueText, antialiasingCaption(game().global.antialiasing));
+    // What the renderer draws, which may be fewer samples or more than were asked for.
+    setTitle(AntialiasingValueText, antialiasingCaption(RenderSystem::samplesDrawnFor(game().global.antialiasing)));
 }
 
 void GraphicsPanelScript::SetFullscreenButtonChosenStyle() const {

@@ -13,6 +13,10 @@ constexpr int sgxPass = 3;
 
 constexpr int mostHalvings = 8;
 
+/// The scene behind the blur is drawn at half size: a quarter of the pixels, which the blur would have averaged
+/// anyway. Any smaller, and thin things would flicker through it as they move.
+constexpr int sceneHalvings = 1;
+
 }  // namespace
 
 REGISTER_COMPONENT(BlurOptimizedScript);
@@ -40,8 +44,12 @@ bool BlurOptimizedScript::CheckResources() {
     return isSupported;
 }
 
-void BlurOptimizedScript::setSpread(float texels) {
-    blurMaterial->setVector("_Parameter", {texels, -texels, 0, 0});
+int BlurOptimizedScript::halvingsAllowed() const {
+    return std::min(downsample, sceneHalvings);
+}
+
+void BlurOptimizedScript::setSpread(float texels, float shrinkingReach) {
+    blurMaterial->setVector("_Parameter", {texels, -texels, shrinkingReach, 0});
 }
 
 RenderTexturePtr BlurOptimizedScript::throughPass(const Texture& source, IVec2 size, int pass) const {
@@ -57,11 +65,14 @@ void BlurOptimizedScript::onRenderImage(RenderTexture& source, RenderTexture* de
     }
 
     const float spread = std::ldexp(blurSize, -downsample);
-    const IVec2 workSize = source.size() >> downsample;
+    const IVec2 fullSize = object().get<Camera>().pixelSize();
+    const IVec2 workSize = glm::max(fullSize >> downsample, 1);
     const int uprightPass = blurType == BlurType::SgxGauss ? sgxPass : standardPass;
 
+    // Shrinking reads four texels about each one that it makes; they are a texel off where it shrinks by four.
+    constexpr float quarterReach = 4;
     source.filterMode = FilterMode::Bilinear;
-    setSpread(spread);
+    setSpread(spread, float(source.size().x) / float(workSize.x) / quarterReach);
     RenderTexturePtr picture = throughPass(source, workSize, downsamplePass);
     for (int round = 0; round < blurIterations; ++round) {
         setSpread(spread + static_cast<float>(round));

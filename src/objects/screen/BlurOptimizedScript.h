@@ -21,13 +21,14 @@ public:
 
     bool CheckResources() override;
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    int halvingsAllowed() const override;
     void fields(Fields& f) override;
 
 private:
     void onEnable() override;
     void onDisable() override;
 
-    void setSpread(float texels);
+    void setSpread(float texels, float shrinkingReach = 0);
     RenderTexturePtr throughPass(const Texture& source, IVec2 size, int pass) const;
 
     bool cameraWasAntialiased_ = true;

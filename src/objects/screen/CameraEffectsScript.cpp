@@ -15,8 +15,11 @@ void CameraEffectsScript::awake() {
 }
 
 void CameraEffectsScript::takeTexture() {
-    if (enabled() && std::ranges::any_of(object().findAll<ImagePass>(), &ImagePass::enabled))
-        cam->targetTexture = renderTexture = RenderTexture::temporary(cam->pixelSize());
+    std::vector<ImagePass*> passes = object().findAll<ImagePass>();
+    std::erase_if(passes, [](const ImagePass* pass) { return !pass->enabled(); });
+    if (enabled() && !passes.empty())
+        cam->targetTexture = renderTexture =
+            RenderTexture::temporary(glm::max(cam->pixelSize() >> halvingsFor(passes), 1));
 }
 
 void CameraEffectsScript::returnTexture() {

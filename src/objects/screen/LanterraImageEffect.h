@@ -16,6 +16,7 @@ public:
     Material& material();
 
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    int halvingsAllowed() const override { return anyHalvings; }
     void fields(Fields& f) override;
 
 private:

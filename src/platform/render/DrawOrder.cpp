@@ -91,7 +91,8 @@ void dropNeedlessDepthTests(std::span<VisibleRenderer> order) {
             if (std::ranges::any_of(fronts, isNearer))
                 for (VisibleRenderer* solid : solids)
                     solid->whole = solid->whole || isNearer(solid);
-            if (dynamic_cast<const Occluder*>(next.renderer))
+            if (const auto* occluder = dynamic_cast<const Occluder*>(next.renderer);
+                occluder && occluder->frontsABody())
                 fronts.push_back(&next);
             next.hiddenBySolids = (testing && !isLarge(next.area)) || std::ranges::any_of(solids, isNearer);
         }

@@ -30,6 +30,13 @@ void blit(const Texture& source, RenderTexture* destination, const Material* mat
     batcher.end();
 }
 
+int halvingsFor(std::span<ImagePass* const> passes) {
+    int halvings = ImagePass::anyHalvings;
+    for (const ImagePass* pass : passes)
+        halvings = std::min(halvings, pass->halvingsAllowed());
+    return halvings == ImagePass::anyHalvings ? 0 : halvings;
+}
+
 bool isShaderUsable(std::string_view name) {
     if (!display().hasGraphics())
         return assets::find(fmt::format("shaders/{}.glsl", name)).has_value();

@@ -11,7 +11,15 @@ class ImagePass : public Component {
 public:
     /// Must fill `destination`, usually by `blit`. For the last pass that is the camera's target: null for the screen.
     virtual void onRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
+
+    /// How many times the camera may halve each side of its picture for the passes. A pass that blurs the picture
+    /// spares the drawing of pixels that nobody would see; one that works pixel by pixel takes whatever comes.
+    virtual int halvingsAllowed() const { return 0; }
+    static constexpr int anyHalvings = 8;
 };
+
+/// How often every one of the passes lets the camera halve its picture, if one of them asks for it.
+int halvingsFor(std::span<ImagePass* const> passes);
 
 /// Stretches `source` over all of `destination`, or over the screen when that is null. A material's shader gets the
 /// source as "_MainTex", and is compiled with `PASS` defined as `pass`. Does nothing where nothing can be drawn.

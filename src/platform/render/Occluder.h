@@ -13,6 +13,9 @@ public:
     /// What it paints opaquely now, in its object's plane: an outline, and then holes that run the other way.
     virtual std::span<const std::vector<Vec2>> opaqueRings() const = 0;
 
+    /// Whether it is the flat front of a solid body, whose walls are drawn apart from it.
+    virtual bool frontsABody() const { return true; }
+
 protected:
     ~Occluder() = default;
 };

@@ -86,6 +86,10 @@ Bitmap RenderSystem::captureFrame() {
     return gl::device().readPixels(nullptr);
 }
 
+int RenderSystem::samplesDrawnFor(int wanted) {
+    return display().hasGraphics() ? gl::device().samplesFor(wanted) : wanted;
+}
+
 void RenderSystem::drawFrame() {
     statistics_ = {};
     if (std::ranges::none_of(cameras_, [](const Camera* camera) { return camera->clears && !camera->targetTexture; })) {
@@ -108,16 +112,17 @@ void RenderSystem::drawFrame() {
 void RenderSystem::drawCamera(Camera& camera) {
     camera.onPreRender.emit();
     const std::vector<ImagePass*> passes = enabledPasses(camera);
-    RenderTexturePtr picture = drawScene(camera, !passes.empty());
+    RenderTexturePtr picture = drawScene(camera, !passes.empty(), halvingsFor(passes));
     camera.onPostRender.emit();
     runPasses(passes, std::move(picture), RenderTexturePtr(camera.targetTexture));
 }
 
-RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture) {
+RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture, int halvings) {
     const std::vector<VisibleRenderer> order = drawOrder(renderers_, camera);
     statistics_.renderers += static_cast<int>(order.size());
 
-    const IVec2 size = camera.pixelSize();
+    const bool halved = halvings > 0 && needsTexture && !camera.targetTexture;
+    const IVec2 size = halved ? glm::max(camera.pixelSize() >> halvings, 1) : camera.pixelSize();
     const bool withDepth = camera.clears && std::ranges::any_of(order, &VisibleRenderer::solid);
     gl::Device& device = gl::device();
     const int samples = camera.clears && camera.allowAntialiasing ? device.samplesFor(display().antialiasing) : 0;

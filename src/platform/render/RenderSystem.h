@@ -37,6 +37,10 @@ public:
     /// Throws where nothing can be drawn.
     Bitmap captureFrame();
 
+    /// The samples a pixel that the scene is drawn with when `wanted` are asked for; 0 for one. Without graphics,
+    /// `wanted`.
+    static int samplesDrawnFor(int wanted);
+
     const DrawStatistics& statistics() const { return statistics_; }
 
     /// The enabled ones.
@@ -55,7 +59,7 @@ private:
     void drawCamera(Camera& camera);
 
     /// Returns the texture that holds the picture; null when it went straight to the window.
-    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture);
+    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture, int halvings);
     void drawOverlays();
 
     std::vector<Renderer*> renderers_;

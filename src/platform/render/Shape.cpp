@@ -119,6 +119,18 @@ Mesh roundMesh(const Description& shape) {
     return bandBetween(rim, hole);
 }
 
+/// The edge of a shape that is filled all over, without the hole of a ring or the gap of an arc.
+Outline wholeOutlineOf(const Description& shape) {
+    if (shape.stroke > 0 || shape.inner > 0 || shape.arc)
+        return {};
+    if (shape.radius) {
+        Outline rim = rimOf(shape);
+        rim.pop_back();  // It ends on its first point.
+        return rim;
+    }
+    return shape.box ? boxOutline(*shape.box, shape.corner) : shape.points;
+}
+
 Mesh geometryOf(const Description& shape) {
     if (shape.radius)
         return roundMesh(shape);
@@ -180,6 +192,19 @@ void Shape::fields(Fields& f) {
     for (Vec3& position : mesh.positions)
         position += Vec3(shape.offset, 0);
     setMesh(std::move(mesh));
+
+    outline_.clear();
+    if (!shape.color2) {
+        outline_ = wholeOutlineOf(shape);
+        for (Vec2& point : outline_)
+            point += shape.offset;
+    }
+}
+
+std::span<const std::vector<Vec2>> Shape::opaqueRings() const {
+    // The plain material paints the colour as it is, and at full alpha blending changes nothing.
+    const bool opaque = !material && !texture && color.a >= 1 && !outline_.empty();
+    return opaque ? std::span(&outline_, 1) : std::span<const std::vector<Vec2>>();
 }
 
 }  // namespace tq

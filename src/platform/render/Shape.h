@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 
 namespace tq {
 
@@ -15,9 +16,16 @@ namespace tq {
 /// `stroke` also turns a box or a circle into its outline, and `offset` moves any shape. `color2` makes a gradient
 /// from `color` to it, in the direction `gradient`: Up (the default), Down, Left, Right or Out from the middle.
 /// The gradient's colours are part of the mesh, and the member `color` then starts white.
-class Shape : public MeshRenderer {
+///
+/// Filled in one colour, fully opaque and plainly painted, it hides what lies behind it, as a backdrop of its own.
+class Shape : public MeshRenderer, public Occluder {
 public:
     void fields(Fields& f) override;
+    std::span<const std::vector<Vec2>> opaqueRings() const override;
+    bool frontsABody() const override { return false; }
+
+private:
+    std::vector<Vec2> outline_;  ///< Empty unless it is filled in one colour.
 };
 
 }  // namespace tq

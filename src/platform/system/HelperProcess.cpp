@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -62,8 +63,14 @@ void HelperProcess::becomeHelper() {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() == 1)
         std::_Exit(0);  // Its parent ended before it could be told to follow.
-    constexpr int lowPriority = 10;
-    ::setpriority(PRIO_PROCESS, 0, lowPriority);
+    // Only with time that nothing else wants. At a low priority among the rest, a helper still took a tenth of a core
+    // from each of the game's threads that it met: on four cores the slowest frames of the menus beside it were a
+    // quarter longer. It takes twice as long so.
+    const sched_param none{};
+    if (::sched_setscheduler(0, SCHED_IDLE, &none) != 0) {
+        constexpr int lowPriority = 10;
+        ::setpriority(PRIO_PROCESS, 0, lowPriority);
+    }
 }
 
 }  // namespace tq

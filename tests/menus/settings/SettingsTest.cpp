@@ -5,6 +5,8 @@
 #include "menus/settings/SettingsPanelScript.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/system/Host.h"
+#include "platform/system/OffscreenGraphics.h"
+#include "platform/system/Parallel.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/controls/Button.h"
@@ -112,8 +114,17 @@ TEST_F(SettingsTest, AntialiasingAndUiSizeStepAndStopAtTheirEnds) {
 
     closeAndRestart();
     EXPECT_EQ(display().antialiasing, 8);
-    EXPECT_EQ(label("AntialiasingValueText"), "8X");
+    EXPECT_EQ(label("AntialiasingValueText"), "8X");  // Without graphics, as asked.
     EXPECT_NEAR(game().canvasScaler->referenceResolution.x, 1333.3f, 0.1f);
+
+    // The label says what is drawn: eight are more than the software renderer offers, and two may be fewer.
+    useOffscreenGraphics();
+    press("AntialiasingDecreaseButton");
+    press("AntialiasingIncreaseButton");
+    EXPECT_EQ(label("AntialiasingValueText"), "4X");
+    press("AntialiasingDecreaseButton", 2);
+    EXPECT_EQ(display().antialiasing, 2);
+    EXPECT_EQ(label("AntialiasingValueText"), processorsAvailable() >= 10 ? "4X" : "OFF");
 }
 
 TEST_F(SettingsTest, DraggingTheUiSizeDoesNotChaseItsOwnSlider) {

@@ -79,6 +79,44 @@ TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
     EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
+// A level's own backdrop, a box over the whole view, left the dark world's wall of facets to be drawn under it.
+TEST_F(DrawingTest, AnOpaqueShapeInOneColourSparesDrawingWhatLiesWhollyUnderIt) {
+    SceneObject& sky = spawn(R"xml(<object><repeat count="100">
+      <object position="$(i % 10 * 2 - 9) $(floor(i / 10) * 2 - 9)"><Shape box="2" color="#FF0000" sortingLayer="Sky"/></object>
+    </repeat></object>)xml");
+    const auto pixelsDrawn = [&] {
+        renderSystem().captureFrame();
+        return renderSystem().statistics().pixels;
+    };
+    const double skyAlone = pixelsDrawn();
+    struct Case {
+        const char* shape;
+        bool hides;
+    };
+    for (const auto& [shape, hides] : {
+             Case{R"(<Shape box="12" color="#0000FF"/>)", true},
+             Case{R"(<Shape radius="7" color="#0000FF"/>)", true},
+             Case{R"(<Shape points="-6 -6, 6 -6, 6 6, 0 0, -6 6" color="#0000FF"/>)", true},
+             Case{R"(<Shape box="12" color="#0000FF/0.99"/>)", false},
+             Case{R"(<Shape box="12" color="#0000FF" color2="#0000FF"/>)", false},
+             Case{R"(<Shape radius="7" inner="1" color="#0000FF"/>)", false},
+             Case{R"(<Shape box="12" stroke="6" color="#0000FF"/>)", false},
+             Case{R"(<Shape box="12" color="#0000FF" material="unlit"/>)", false},
+         }) {
+        SceneObject& cover = spawn(fmt::format("<object>{}</object>", shape));
+        const Bitmap picture = renderSystem().captureFrame();
+        const double both = pixelsDrawn();
+        sky.setActive(false);
+        const double skyUnder = both - pixelsDrawn();
+        sky.setActive(true);
+        EXPECT_EQ(skyUnder < skyAlone - 400, hides) << shape << ": " << skyUnder << " of " << skyAlone;
+        EXPECT_THAT(picture.colorAt(50, 30), IsColor(0, 0, 1)) << shape;
+        EXPECT_THAT(picture.colorAt(2, 2), IsColor(1, 0, 0)) << shape;
+        cover.destroy();
+        runFrames(1);
+    }
+}
+
 TEST_F(DrawingTest, AntialiasingSoftensEdges) {
     spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
     display().antialiasing = 4;

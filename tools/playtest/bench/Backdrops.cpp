@@ -19,7 +19,7 @@ double medianFrame(Driver& driver, std::string_view world, bool blurred, DrawCou
 
 // Each figure is that of the slowest backdrop, or the most of any.
 void measureBackdrops(const Bench& bench) {
-    Driver driver;
+    Driver driver(bench.driverOptions());
     driver.setDrawing(true);
     for (const bool blurred : {false, true}) {
         const std::string_view prefix = blurred ? "backdrop_blurred" : "backdrop";

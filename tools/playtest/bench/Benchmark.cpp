@@ -2,7 +2,9 @@
 
 #include "platform/base/Error.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ShaderWarmUp.h"
 #include "platform/system/Files.h"
+#include "platform/system/OffscreenGraphics.h"
 
 #include <chrono>
 
@@ -20,6 +22,12 @@ double memoryStatus(std::string_view field) {
 void Bench::report(std::string_view figure, double value) {
     fmt::print("{} {:.2f}\n", figure, value);
     std::fflush(stdout);
+}
+
+DriverOptions Bench::driverOptions() const {
+    DriverOptions options;
+    options.size = size;
+    return options;
 }
 
 void Bench::detail(std::string_view figure, std::string_view part, double value) const {
@@ -63,6 +71,14 @@ std::vector<double> frameTimes(Driver& driver, const std::function<void()>& acti
     action();
     driver.afterFrame = nullptr;
     return *times;
+}
+
+double warmUpShaders() {
+    return millisecondsFor([] {
+        useOffscreenGraphics();
+        if (const auto helper = shaderWarmUp::start())
+            helper->waitForEnd();
+    });
 }
 
 double percentile(std::vector<double> values, double share) {

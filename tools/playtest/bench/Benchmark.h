@@ -11,7 +11,11 @@ namespace tq {
 struct Bench {
     std::vector<std::string> levels;  ///< The keys of those to measure.
     bool detailed = false;
-    int oneSecondIn = 1;  ///< Of each flight, only one second in so many is drawn and measured.
+    int oneSecondIn = 1;        ///< Of each flight, only one second in so many is drawn and measured.
+    std::optional<IVec2> size;  ///< Of the window, if not the usual.
+
+    /// For a driver that draws at the size asked for.
+    DriverOptions driverOptions() const;
 
     /// Prints "name value".
     static void report(std::string_view figure, double value);
@@ -61,6 +65,10 @@ double millisecondsFor(const std::function<void()>& action);
 
 /// The milliseconds of each frame that the driver runs during `action`.
 std::vector<double> frameTimes(Driver& driver, const std::function<void()>& action);
+
+/// As in the game, whose helper has drawn every level and screen by the time that a player comes to one. Its
+/// milliseconds.
+double warmUpShaders();
 
 /// `share` is 0.5 for the median and 0.99 for the 99th percentile.
 double percentile(std::vector<double> values, double share);

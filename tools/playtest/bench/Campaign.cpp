@@ -1,6 +1,4 @@
 #include "core/GameController.h"
-#include "platform/render/ShaderWarmUp.h"
-#include "platform/system/OffscreenGraphics.h"
 #include "platform/system/Worker.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/caves/EditorLevels.h"
@@ -43,17 +41,8 @@ std::vector<double> timeFlight(Driver& driver, const Route& route, const std::st
     return times;
 }
 
-/// As in the game, whose helper has drawn every level by the time that a player comes to one. Its milliseconds.
-double warmUpShaders() {
-    return millisecondsFor([] {
-        useOffscreenGraphics();
-        if (const auto helper = shaderWarmUp::start())
-            helper->waitForEnd();
-    });
-}
-
 void measureFlights(const Bench& bench, std::string_view figure, bool drawing) {
-    Driver driver;
+    Driver driver(bench.driverOptions());
     driver.setDrawing(drawing);
     if (drawing)
         warmUpShaders();

@@ -1,5 +1,6 @@
 #include "platform/base/Error.h"
 #include "platform/system/Heap.h"
+#include "platform/system/LaunchOptions.h"
 #include "playtest/Subcommand.h"
 #include "playtest/bench/Benchmark.h"
 #include "playtest/bench/ChildProcess.h"
@@ -30,6 +31,9 @@ struct RunBenchmarks {
         line.option("--sample N", bench.oneSecondIn,
                     "Draw one second in N of each flight; all of them take half an hour");
         line.flag("--details", bench.detailed, "Print each level's figures too");
+        line.read(
+            "--size WxH", [this](const std::string& text) { bench.size = parseScreenSize(text); },
+            "Draw frames, backdrops and menus in a window of this size");
         line.option("FIGURE...", wanted, "Names or their beginnings; all by default:" + names);
     }
 

@@ -66,16 +66,16 @@ void CanvasPainter::picture(const RoundedBox& box, const Texture& texture, Color
     vertices_.clear();
 }
 
-void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred) {
+void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, GlyphShade shade) {
     if (!(size * scale_ >= smallestGlyph) || !isFinite(pen))
         return;
     const bool onGrid = snaps_ && size * scale_ <= GlyphAtlas::largestSize;
-    GlyphAtlas::Request request{glyph, rasterSize(size * scale_, onGrid), 0, blurred};
+    GlyphAtlas::Request request{glyph, rasterSize(size * scale_, onGrid), 0, shade};
     Vec2 at = toPixels(pen);
     if (onGrid) {
         const float x = std::round(at.x * GlyphAtlas::shiftSteps) / GlyphAtlas::shiftSteps;
         at = {std::floor(x), std::round(at.y)};
-        request.shift = blurred ? 0 : int((x - at.x) * GlyphAtlas::shiftSteps);
+        request.shift = shade == GlyphShade::Soft ? 0 : int((x - at.x) * GlyphAtlas::shiftSteps);
     }
 
     const GlyphAtlas::Entry* entry = atlas_.find(request);
@@ -86,6 +86,7 @@ void CanvasPainter::glyph(Glyph glyph, Vec2 pen, float size, Color color, bool b
     }
     if (!entry || entry->pixels.min == entry->pixels.max)
         return;
+    turnTo(true);
 
     const Vec2 right = onGrid ? Vec2(1, 0) : axisX_ * (size / request.size);
     const Vec2 up = onGrid ? Vec2(0, 1) : axisY_ * (size / request.size);
@@ -105,12 +106,12 @@ Tessellation& CanvasPainter::shapes() {
 }
 
 void CanvasPainter::draw(const Tessellation& shapes) {
+    turnTo(false);
     const auto first = std::uint32_t(vertices_.size());
-    const Vec2 solid = atlas_.solidUv();
     for (const std::uint32_t index : shapes.indices)
         indices_.push_back(first + index);
     for (const Tessellation::Point& point : shapes.points)
-        addVertex(toPixels(point.position), point.color, solid);
+        addVertex(toPixels(point.position), point.color, Vec2());
 }
 
 Rect CanvasPainter::snapped(const Rect& rect) const {
@@ -126,9 +127,15 @@ void CanvasPainter::addVertex(Vec2 pixel, Color color, Vec2 uv) {
     vertices_.push_back({Vec3(pixel / pixelsPerWorldUnit_, z_), color.withAlpha(color.a * alpha_).packed(), uv});
 }
 
+void CanvasPainter::turnTo(bool glyphs) {
+    if (glyphs != glyphsPending_)
+        flush();
+    glyphsPending_ = glyphs;
+}
+
 void CanvasPainter::flush() {
     if (!indices_.empty())
-        target_.triangles(vertices_, indices_, {.texture = &atlas_.texture()});
+        target_.triangles(vertices_, indices_, {.texture = glyphsPending_ ? &atlas_.texture() : nullptr});
     vertices_.clear();
     indices_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/text/Font.h"
+#include "platform/ui/graphics/GlyphAtlas.h"
 #include "platform/ui/graphics/Tessellation.h"
 
 namespace tq {
@@ -24,7 +25,7 @@ public:
     void picture(const RoundedBox& box, const Texture& texture, Color color);
 
     /// `pen` is on the baseline and `size` is the em.
-    void glyph(Glyph glyph, Vec2 pen, float size, Color color, bool blurred);
+    void glyph(Glyph glyph, Vec2 pen, float size, Color color, GlyphShade shade);
 
     /// An empty tessellation to fill and hand to `draw`.
     Tessellation& shapes();
@@ -35,6 +36,10 @@ public:
 private:
     Vec2 toPixels(Vec2 local) const { return origin_ + axisX_ * local.x + axisY_ * local.y; }
     void addVertex(Vec2 pixel, Color color, Vec2 uv);
+    /// To glyphs, which read the atlas, or to shapes, which are plain colour. A software renderer fills a pixel that
+    /// reads no texture in two thirds of the time, and one of a shape that is opaque without blending in a third: the
+    /// chapters' pictures are many layers deep.
+    void turnTo(bool glyphs);
     void flush();
 
     Painter& target_;
@@ -54,6 +59,7 @@ private:
     Tessellation scratch_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    bool glyphsPending_ = true;
 };
 
 }  // namespace tq

@@ -7,13 +7,13 @@ namespace {
 
 constexpr int firstSide = 1024;
 constexpr int largestSide = 4096;
-constexpr int solidSide = 4;
 constexpr int gap = 1;
 
 /// A texture that fills up within so many frames is too small for what is on screen.
 constexpr int shortLife = 10;
 constexpr float blurRadiusInEms = 0.06f;
 constexpr int blurPasses = 2;
+constexpr float haloRadiusInEms = 0.09f;
 
 std::vector<std::uint8_t> boxBlurred(const std::vector<std::uint8_t>& source, int stride, int radius) {
     std::vector<std::uint8_t> result(source.size());
@@ -27,22 +27,46 @@ std::vector<std::uint8_t> boxBlurred(const std::vector<std::uint8_t>& source, in
     return result;
 }
 
-GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
-    const int border = radius * blurPasses;
-    GlyphBitmap soft{sharp.size + 2 * border, sharp.offset - border};
-    soft.coverage.resize(std::size_t(soft.size.x * soft.size.y));
+std::vector<std::uint8_t> widened(const std::vector<std::uint8_t>& source, int stride, int radius) {
+    std::vector<std::uint8_t> result(source.size());
+    const int count = int(source.size());
+    for (int i = 0; i < count; ++i)
+        for (int at = i - radius * stride; at <= i + radius * stride; at += stride)
+            if (at >= 0 && at < count)
+                result[i] = std::max(result[i], source[at]);
+    return result;
+}
+
+/// The glyph with an empty border of this many pixels all round.
+GlyphBitmap framed(const GlyphBitmap& sharp, int border) {
+    GlyphBitmap framed{sharp.size + 2 * border, sharp.offset - border};
+    framed.coverage.resize(std::size_t(framed.size.x * framed.size.y));
     for (int y = 0; y < sharp.size.y; ++y)
         std::copy_n(sharp.coverage.begin() + y * sharp.size.x, sharp.size.x,
-                    soft.coverage.begin() + (y + border) * soft.size.x + border);
+                    framed.coverage.begin() + (y + border) * framed.size.x + border);
+    return framed;
+}
+
+GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
+    GlyphBitmap soft = framed(sharp, radius * blurPasses);
     for (int pass = 0; pass < blurPasses; ++pass)
         soft.coverage = boxBlurred(boxBlurred(soft.coverage, 1, radius), soft.size.x, radius);
     return soft;
 }
 
+/// Widened square by square, which keeps the corners of the strokes, then softened by a pixel.
+GlyphBitmap haloed(const GlyphBitmap& sharp, int radius) {
+    constexpr int softening = 1;
+    GlyphBitmap halo = framed(sharp, radius + softening);
+    halo.coverage = widened(widened(halo.coverage, 1, radius), halo.size.x, radius);
+    halo.coverage = boxBlurred(boxBlurred(halo.coverage, 1, softening), halo.size.x, softening);
+    return halo;
+}
+
 std::uint64_t keyOf(const GlyphAtlas::Request& request) {
     const auto size = std::uint64_t(request.size / GlyphAtlas::sizeStep);
-    return std::uint64_t(request.glyph.index) << 32 | size << 16 | request.glyph.face << 8 | request.shift << 1 |
-           request.blurred;
+    return std::uint64_t(request.glyph.index) << 32 | size << 16 | request.glyph.face << 8 | request.shift << 2 |
+           std::uint64_t(request.shade);
 }
 
 }  // namespace
@@ -58,8 +82,10 @@ const GlyphAtlas::Entry* GlyphAtlas::find(const Request& request) {
     GlyphBitmap bitmap = font::rasterize(request.glyph, request.size, float(request.shift) / shiftSteps);
     if (bitmap.coverage.empty())
         return &entries_[keyOf(request)];
-    if (request.blurred)
+    if (request.shade == GlyphShade::Soft)
         bitmap = blurred(bitmap, std::max(1, roundToInt(request.size * blurRadiusInEms)));
+    else if (request.shade == GlyphShade::Halo)
+        bitmap = haloed(bitmap, std::max(1, roundToInt(request.size * haloRadiusInEms)));
     const std::optional<IVec2> origin = allocate(bitmap.size);
     if (!origin)
         return nullptr;
@@ -78,10 +104,6 @@ void GlyphAtlas::startOver() {
     open(Time::frameCount() - openedInFrame_ < shortLife ? std::min(2 * side, largestSide) : side);
 }
 
-Vec2 GlyphAtlas::solidUv() const {
-    return Vec2(solidSide / 2.f) / Vec2(texture_->size());
-}
-
 void GlyphAtlas::run(Phase phase) {
     if (phase == Phase::Input)
         retired_.clear();
@@ -89,10 +111,9 @@ void GlyphAtlas::run(Phase phase) {
 
 void GlyphAtlas::open(int side) {
     texture_ = std::make_shared<Texture>(IVec2(side), Texture::Format::Alpha);
-    texture_->write({0, 0}, IVec2(solidSide), std::vector<std::uint8_t>(solidSide * solidSide, 255));
     entries_.clear();
-    cursor_ = {solidSide + gap, gap};
-    rowHeight_ = solidSide;
+    cursor_ = IVec2(gap);
+    rowHeight_ = 0;
     openedInFrame_ = Time::frameCount();
 }
 

@@ -8,7 +8,15 @@
 
 namespace tq {
 
-/// The one texture of the interface: the glyphs at the sizes in use, and a solid spot for everything else.
+/// How a glyph is painted: as it is, or as the dark of a shadow under it.
+enum class GlyphShade : std::uint8_t {
+    Sharp,
+    Soft,  ///< Blurred: a shadow that falls away from the strokes.
+    Halo,  ///< Widened by a few pixels all round, with a soft edge: a ring that keeps small strokes apart from any
+           ///< colour behind them.
+};
+
+/// The one texture of the interface: the glyphs at the sizes in use. Everything else is plain colour.
 class GlyphAtlas final : public Service {
 public:
     static constexpr int shiftSteps = 4;        ///< Positions of a glyph within a pixel.
@@ -19,7 +27,7 @@ public:
         Glyph glyph;
         float size = 0;
         int shift = 0;
-        bool blurred = false;
+        GlyphShade shade = GlyphShade::Sharp;
     };
 
     struct Entry {
@@ -36,7 +44,6 @@ public:
     void startOver();
 
     const Texture& texture() const { return *texture_; }
-    Vec2 solidUv() const;
 
     void run(Phase phase) override;
 

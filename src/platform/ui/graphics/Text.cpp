@@ -19,7 +19,7 @@ REGISTER_COMPONENT(Text);
 void Text::fields(Fields& f) {
     Graphic::fields(f);
     FIELDS(f, text_, fontSize, minFontSize, weight, tracking, lineHeight, align, verticalAlign, wrap, ellipsis,
-           richText, tabularDigits, shadow);
+           richText, tabularDigits, shadow, outline);
 }
 
 void Text::setText(std::string_view text) {
@@ -116,18 +116,23 @@ void Text::paint(CanvasPainter& painter) {
     if (text_.empty() || color.a <= 0)
         return;
     if (shadow > 0)
-        paintLines(painter, true);
-    paintLines(painter, false);
+        paintLines(painter, GlyphShade::Soft);
+    if (outline > 0)
+        paintLines(painter, GlyphShade::Halo);
+    paintLines(painter, GlyphShade::Sharp);
 }
 
-void Text::paintLines(CanvasPainter& painter, bool asShadow) {
+void Text::paintLines(CanvasPainter& painter, GlyphShade shade) {
+    const bool asShadow = shade == GlyphShade::Soft;
     const Fitted& text = fitted();
     const ShapedText& all = shaped();
     const float size = text.fontSize;
     const Color tinted = tintColor();
     const auto draw = [&](Glyph glyph, Vec2 pen, const std::optional<Color>& own) {
         const Color ink = (own ? own->withAlpha(own->a * color.a) : color) * tinted;
-        painter.glyph(glyph, pen, size, asShadow ? Color::black().withAlpha(ink.a * shadow) : ink, asShadow);
+        const float darkness = asShadow ? shadow : outline;
+        painter.glyph(glyph, pen, size, shade == GlyphShade::Sharp ? ink : Color::black().withAlpha(ink.a * darkness),
+                      shade);
     };
 
     // Capitals stand in the middle of their line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/TextLayout.h"
+#include "platform/ui/graphics/GlyphAtlas.h"
 #include "platform/ui/graphics/Graphic.h"
 
 namespace tq {
@@ -23,7 +24,8 @@ public:
     bool ellipsis = false;  ///< For a name that a player wrote, which may be of any length.
     bool richText = true;   ///< See Markup.h. Switch it off, or use `literalText`, for what a player wrote.
     bool tabularDigits = false;
-    float shadow = 0;  ///< The opacity of a soft dark shadow, for text straight over the scene.
+    float shadow = 0;   ///< The opacity of a soft dark shadow, for text straight over the scene.
+    float outline = 0;  ///< The opacity of a dark ring round every stroke, for a small label over any colour.
 
     void fields(Fields& f) override;
 
@@ -53,7 +55,7 @@ private:
     Fitted fitInto(Vec2 room);
     void elide(Fitted& text, Vec2 room);
     float lineStart(float width) const;
-    void paintLines(CanvasPainter& painter, bool asShadow);
+    void paintLines(CanvasPainter& painter, GlyphShade shade);
 
     std::string text_;
     std::optional<ShapedText> shaped_;
