@@ -61,7 +61,7 @@ void RocketGeneratorPanelUIScript::SetGenerationTimeText() const {
 }
 
 void RocketGeneratorPanelUIScript::SetInitialProgressText() const {
-    showValue(*InitialProgressText, L::initialProgress, fmt::format("{}%", roundToInt(initialProgress * 100)));
+    showValue(*InitialProgressText, L::initialProgress, culture::percent(roundToInt(initialProgress * 100)));
 }
 
 void RocketGeneratorPanelUIScript::SetOverallRocketLimitText() const {

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Fields.h"
 #include "platform/system/Display.h"
+#include "platform/text/Culture.h"
 #include "platform/ui/controls/Slider.h"
 
 namespace tq {
@@ -69,12 +70,12 @@ void GraphicsPanelScript::setResolutionSlider() const {
 }
 
 void GraphicsPanelScript::setResolutionSliderText() const {
-    ResolutionSliderText->setText(fmt::format("{}%", game().global.resolution));
+    ResolutionSliderText->setText(culture::percent(game().global.resolution));
     SetResolutionValueText();
 }
 
 void GraphicsPanelScript::SetResolutionValueText() const {
-    resolutionValueText->setText(fmt::format("{}x{}", display().width(), display().height()));
+    resolutionValueText->setText(fmt::format("{} × {}", display().width(), display().height()));
 }
 
 void GraphicsPanelScript::setAntialiasingValueText() const {

@@ -162,7 +162,7 @@ TEST_F(SettingsTest, APhoneHasResolutionOrientationAndThePrivacyPolicy) {
     press("OrientationAutoPortraitButton");
     for (int run = 0; run < 2; ++run, closeAndRestart()) {
         runFrames(2);
-        EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540x960");
+        EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540 × 960");
         EXPECT_TRUE(display().autoRotation.toPortraitUpsideDown && !display().autoRotation.toLandscapeLeft);
     }
 }
@@ -171,10 +171,11 @@ TEST_F(SettingsTest, HintsExplainTheCurrentChoiceAndDebugIsNotStored) {
     open();
     press("ControlsInverseButton");
     press("ControlsHintButton");
-    EXPECT_EQ(Toast::currentText(), L::touchLeftScreenRightThrust + "\n" + L::touchRightScreenLeftThrust);
+    // A desktop names the keys.
+    EXPECT_EQ(Toast::currentText(), L::touchLeftScreenRightThrustPC + "\n" + L::touchRightScreenLeftThrustPC);
     press("ManualButton");
     press("LegDeploymentHintButton");
-    EXPECT_EQ(Toast::currentText(), "Manual - " + L::legDeploymentManualHint);
+    EXPECT_EQ(Toast::currentText(), "Manual – " + L::legDeploymentManualHint);
 
     press("DebugButton");
     EXPECT_TRUE(game().FPSCounter->activeSelf() && game().versionText->object().activeSelf());
