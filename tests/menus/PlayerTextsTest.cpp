@@ -1,0 +1,204 @@
+#include "core/L.h"
+#include "menus/navigation/ToolCanvasScript.h"
+#include "platform/base/EnumNames.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
+#include "playtest/Progress.h"
+#include "support/MenuTest.h"
+
+#include <regex>
+
+namespace tq {
+namespace {
+
+/// Names that stay as they are in every language: of the game and its addresses, the languages, and marks.
+const std::set<std::string, std::less<>> names{"TIDALQUELL",
+                                               "tidalquell.example",
+                                               "community.tidalquell.example",
+                                               "ENGLISH",
+                                               "DEUTSCH",
+                                               "ESPAÑOL",
+                                               "FRANÇAIS",
+                                               "РУССКИЙ",
+                                               "日本語",
+                                               "简体中文",
+                                               "OK",
+                                               "II",
+                                               "V-SYNC"};
+
+/// The words that a language shares with English, in capitals: German plays a "Level".
+const std::map<Language, std::set<std::string, std::less<>>> sharedWords{
+    {Language::DE, {"LEVEL", "AUTO", "NORMAL"}},
+    {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU"}},
+    {Language::ESspain, {"AUTO", "MANUAL", "NORMAL"}},
+};
+
+/// Whether a text that reads as the English one is English: whether it has a word that the language does not share.
+bool readsAsEnglish(const std::string& text, Language language) {
+    static const std::regex word("[A-Za-z]{2,}");
+    const auto shared = sharedWords.find(language);
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found)
+        if (shared == sharedWords.end() || !shared->second.contains(toUpper(found->str())))
+            return true;
+    return false;
+}
+
+const std::map<Language, std::string_view> languageButtons{
+    {Language::EN, "LanguageEnButton"},
+    {Language::RU, "LanguageRuButton"},
+    {Language::FR, "LanguageFrenchFranceButton"},
+    {Language::DE, "LanguageDeButton"},
+    {Language::JA, "LanguageJapaneseButton"},
+    {Language::CHsimplified, "LanguageChineseSimplifiedButton"},
+    {Language::ESspain, "LanguageSpanishSpainButton"},
+};
+
+/// Markup tags are not read.
+std::string readable(std::string text) {
+    return std::regex_replace(text, std::regex("<[^>]*>"), "");
+}
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+/// What no native reader of this language accepts in a text.
+std::vector<std::string> faultsOf(const std::string& shown, Language language) {
+    const std::string text = readable(shown);
+    std::vector<std::string> faults;
+    if (text.find('"') != std::string::npos)
+        faults.emplace_back("straight quotes");
+    if (text.find(" - ") != std::string::npos || text.starts_with("- ") || text.find("\n- ") != std::string::npos)
+        faults.emplace_back("a hyphen for a dash");
+    const std::u32string characters = decodeUtf8(text);
+    const auto isSpace = [](char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F' || c == U'\u3000'; };
+    if (!characters.empty() && (isSpace(characters.front()) || isSpace(characters.back())))
+        faults.emplace_back("a space at an end");
+    if (language != Language::JA && language != Language::CHsimplified)
+        return faults;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t c = characters[at];
+        const bool betweenDigits =
+            at > 0 && at + 1 < characters.size() && isDigit(characters[at - 1]) && isDigit(characters[at + 1]);
+        // Times and ranges of numbers keep their half-width colon and hyphen.
+        if (std::u32string_view(U"()?!;").find(c) != std::u32string_view::npos ||
+            ((c == U':' || c == U'-') && !betweenDigits)) {
+            faults.push_back("half-width " + encodeUtf8(std::u32string(1, c)));
+            break;
+        }
+    }
+    return faults;
+}
+
+/// Every text on screen, by the path of its object.
+using Reading = std::map<std::string, std::string>;
+
+class PlayerTexts : public MenuTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    Language language() const { return Language(std::get<0>(GetParam())); }
+    bool mobile() const { return std::get<1>(GetParam()); }
+
+    void read(std::string_view step, Reading& into) {
+        runFrames(2);
+        for (const Text* text : scene().findAll<Text>()) {
+            const auto* rect = text->object().find<RectTransform>();
+            if (rect && rect->isShown() && rect->inherited().alpha > 0 && !text->text().empty())
+                into[fmt::format("{} {}", step, text->object().path())] = text->text();
+        }
+    }
+
+    void tryPress(std::string_view name) {
+        for (Selectable* candidate : scene().findAll<Selectable>())
+            if (candidate->object().name == name && candidate->rectTransform().isShown()) {
+                press(*candidate);
+                return;
+            }
+    }
+
+    void backToMenu() {
+        for (int steps = 0; steps < 3 && screen() != ScreenType::MainMenuScreen; ++steps)
+            goBack();
+    }
+
+    /// Goes where a player goes, reading every screen and every hint on the way, from the main menu back to it.
+    Reading walk(Language shown) {
+        Reading reading;
+        press("SettingsButton");
+        press(languageButtons.at(shown));
+        read("settings", reading);
+        for (const char* hint :
+             {"ControlsHintButton", "ControlsInverseButton", "ControlsHintButton", "ControlsNormalButton",
+              "LegDeploymentHintButton", "ManualButton", "LegDeploymentHintButton", "AutoButton"}) {
+            tryPress(hint);
+            read(fmt::format("settings after {}", hint), reading);
+        }
+        tryPress("SignInButton");
+        runSeconds(4);
+        read("signed in", reading);
+        backToMenu();
+        read("menu", reading);
+        press("AboutButton");
+        read("about", reading);
+        goBack();
+        press("WorkshopButton");
+        press("cosmicSkinButton");
+        read("workshop", reading);
+        goBack();
+
+        setProgress(51);
+        press("PlayButton");
+        read("hardcore", reading);
+        tryPress("okButton");
+        read("chapters", reading);
+        press("chapterOneButton");
+        read("levels", reading);
+        press(game().ToolCanvas->levelItemsList.at(1)->get<Button>());
+        read("banner", reading);
+        press("PauseButton");
+        read("pause", reading);
+        // The banner comes back in the language chosen meanwhile.
+        press("SettingsButtonPauseMenu");
+        press(languageButtons.at(Language::EN));
+        press(languageButtons.at(shown));
+        goBack();
+        press("ResumeButton");
+        read("banner again", reading);
+        press("PauseButton");
+        press("MenuButton");
+        goBack();
+        press("LevelEditorGeneratorButton");
+        read("slots", reading);
+        backToMenu();
+        return reading;
+    }
+};
+
+TEST_P(PlayerTexts, ReadAsTheLanguagesOwn) {
+    startAt(mobile());
+    const Reading english = walk(Language::EN);
+    const Reading reading = walk(language());
+    std::vector<std::string> faulty;
+    for (const auto& [place, text] : reading) {
+        std::vector<std::string> faults = faultsOf(text, language());
+        const auto same = english.find(place);
+        if (language() != Language::EN && same != english.end() && same->second == text && !names.contains(text) &&
+            readsAsEnglish(readable(text), language()))
+            faults.emplace_back("English");
+        for (const std::string& fault : faults)
+            faulty.push_back(fmt::format("{}: {} in {:?}", place, fault, text));
+    }
+    for (const std::string& fault : faulty)
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayerTexts, testing::Combine(testing::Range(0, 7), testing::Bool()),
+                         [](const auto& test) {
+                             return enumName(Language(std::get<0>(test.param))) +
+                                    (std::get<1>(test.param) ? "Phone" : "Desktop");
+                         });
+
+}  // namespace
+}  // namespace tq
