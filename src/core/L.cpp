@@ -97,6 +97,7 @@ bool init(Language lang, const pugi::xml_document& document) {
     initStaticStrings();
     sdk::setLanguage(lang_initialized, std::string(pluralLanguageRead));
     font::setHanForms(lang == Language::JA ? HanForms::Japanese : HanForms::Chinese);
+    font::setWidePunctuation(lang == Language::JA || lang == Language::CHsimplified);
     culture::set(locales.at(std::size_t(lang)));
     return true;
 }

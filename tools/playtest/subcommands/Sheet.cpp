@@ -1,5 +1,6 @@
 #include "platform/base/Error.h"
 #include "platform/render/Bitmap.h"
+#include "platform/system/Host.h"
 #include "playtest/Subcommand.h"
 #include "playtest/script/Script.h"
 
@@ -69,17 +70,29 @@ struct Sheet {
         const auto button = languageButtons.find(language);
         if (button == languageButtons.end())
             fail("there is no language {:?}; the sheet knows en, ru, fr, de, ja, zh and es", language);
-        Driver driver(options);
+        // As a new player's device would, it speaks the language from the start.
+        DriverOptions start = options;
+        start.prepare = [code = language] { host().language = code; };
+        Driver driver(start);
         Script script{driver, [](std::string_view line) { fmt::print("{}\n", line); }};
-        script.run("progress 51\nwait 1");
         std::vector<Bitmap> pictures;
+        const auto photograph = [&](std::string_view name) {
+            pictures.push_back(driver.capture());
+            if (!shots.empty())
+                savePng(pictures.back(), shots / fmt::format("{}-{}.png", language, name));
+        };
+        // A phone asks about personalised ads before anything else.
+        if (options.mobile) {
+            script.run("wait 1", "consent");
+            photograph("consent");
+            script.run("click NoButton\nwait 1", "consent");
+        }
+        script.run("progress 51\nwait 1");
         for (const Step& step : steps) {
             for (const std::string& line : step.lines)
                 script.run(fmt::format(fmt::runtime(line + "\nwait 1"), fmt::arg("language", button->second)),
                            step.name);
-            pictures.push_back(driver.capture());
-            if (!shots.empty())
-                savePng(pictures.back(), shots / fmt::format("{}-{}.png", language, step.name));
+            photograph(step.name);
         }
         savePng(tiled(pictures), picture);
         return driver.errorCount() == 0;
