@@ -30,22 +30,24 @@ TextLine lineOf(Characters text, std::size_t begin, std::size_t end) {
     return {begin, end, end > begin ? text[end - 1].x + text[end - 1].width - text[begin].x : 0};
 }
 
-icu::BreakIterator& lineBreaker() {
+using MakeBreaker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+std::unique_ptr<icu::BreakIterator> madeBy(MakeBreaker make, std::string_view rules) {
     UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> breaker(make(icu::Locale::getRoot(), status));
     if (!breaker)
-        fail("the rules for breaking lines are missing");
+        fail("the rules for {} are missing", rules);
+    return breaker;
+}
+
+icu::BreakIterator& lineBreaker() {
+    static const auto breaker = madeBy(icu::BreakIterator::createLineInstance, "breaking lines");
     return *breaker;
 }
 
 /// Finds words by their dictionary where no spaces divide them, as in Chinese and Japanese.
 icu::BreakIterator& wordBreaker() {
-    UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
-    if (!breaker)
-        fail("the rules for finding words are missing");
+    static const auto breaker = madeBy(icu::BreakIterator::createWordInstance, "finding words");
     return *breaker;
 }
 
