@@ -63,7 +63,7 @@
     properties, errorDeletingLevel, levelBanner, levelBannerNamed, labelValue, asideForm, listItem, question, \
     withHint, topLeft, topRight, bottomLeft, bottomRight, autoPortrait, autoLandscape, chapterCompleted, debug, \
     theDevelopers, playersAndContributors, cloudSaveDescription, chapterTitle, thanksForFlying, \
-    touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm
+    touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm, hardcoreModeIsOn, hardcoreModeIsOff
 // clang-format on
 
 namespace pugi {

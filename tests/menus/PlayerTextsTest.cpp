@@ -2,6 +2,7 @@
 #include "menus/navigation/ToolCanvasScript.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Host.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
@@ -33,7 +34,7 @@ const std::set<std::string, std::less<>> names{"TIDALQUELL",
 const std::map<Language, std::set<std::string, std::less<>>> sharedWords{
     {Language::DE, {"LEVEL", "AUTO", "NORMAL"}},
     {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU"}},
-    {Language::ESspain, {"AUTO", "MANUAL", "NORMAL"}},
+    {Language::ESspain, {"AUTO", "MANUAL", "NORMAL", "NO"}},
 };
 
 /// Whether a text that reads as the English one is English: whether it has a word that the language does not share.
@@ -54,6 +55,12 @@ const std::map<Language, std::string_view> languageButtons{
     {Language::JA, "LanguageJapaneseButton"},
     {Language::CHsimplified, "LanguageChineseSimplifiedButton"},
     {Language::ESspain, "LanguageSpanishSpainButton"},
+};
+
+/// What a device says it speaks.
+const std::map<Language, std::string> systemLanguages{
+    {Language::EN, "en"}, {Language::RU, "ru"},           {Language::FR, "fr"},      {Language::DE, "de"},
+    {Language::JA, "ja"}, {Language::CHsimplified, "zh"}, {Language::ESspain, "es"},
 };
 
 /// Markup tags are not read.
@@ -124,8 +131,7 @@ protected:
     }
 
     /// Goes where a player goes, reading every screen and every hint on the way, from the main menu back to it.
-    Reading walk(Language shown) {
-        Reading reading;
+    void walk(Language shown, Reading& reading) {
         press("SettingsButton");
         press(languageButtons.at(shown));
         read("settings", reading);
@@ -138,6 +144,12 @@ protected:
         tryPress("SignInButton");
         runSeconds(4);
         read("signed in", reading);
+        // A saved game, described in the language, and the list of them.
+        tryPress("HardSaveButton");
+        tryPress("HardSaveConfirmButton");
+        runSeconds(2);
+        tryPress("LoadCloudSaveButton");
+        read("saved games", reading);
         backToMenu();
         read("menu", reading);
         press("AboutButton");
@@ -166,20 +178,38 @@ protected:
         goBack();
         press("ResumeButton");
         read("banner again", reading);
+        play("level 01-01\nwait 1.5");
+        read("tutorial", reading);
         press("PauseButton");
         press("MenuButton");
         goBack();
         press("LevelEditorGeneratorButton");
         read("slots", reading);
         backToMenu();
-        return reading;
     }
 };
 
 TEST_P(PlayerTexts, ReadAsTheLanguagesOwn) {
+    Reading english;
+    Reading reading;
+    // A new phone asks about ads first, in the language of the device.
+    if (mobile()) {
+        for (const auto& [shown, into] : {std::pair(Language::EN, &english), {language(), &reading}}) {
+            options.mobile = true;
+            options.prepare = [code = systemLanguages.at(shown)] { host().language = code; };
+            // Without a settings record, which would have chosen a language.
+            driver.reset();
+            for (const char* file : {"filess.ser", "filessb.ser"})
+                std::filesystem::remove(folder.path() / file);
+            start();
+            runSeconds(1);
+            read("consent", *into);
+        }
+        options.prepare = {};
+    }
     startAt(mobile());
-    const Reading english = walk(Language::EN);
-    const Reading reading = walk(language());
+    walk(Language::EN, english);
+    walk(language(), reading);
     std::vector<std::string> faulty;
     for (const auto& [place, text] : reading) {
         std::vector<std::string> faults = faultsOf(text, language());

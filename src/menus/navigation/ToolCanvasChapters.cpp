@@ -137,7 +137,7 @@ void ToolCanvasScript::closeHardcoreDescription() {
 
 void ToolCanvasScript::SetHardcoreButton() {
     const bool on = game().global.hardcore;
-    setLabel(*hardcoreButton, L::labelled(L::hardcoreMode, toUpper(on ? L::on : L::off)));
+    setLabel(*hardcoreButton, on ? L::hardcoreModeIsOn : L::hardcoreModeIsOff);
     Ref(hardcoreButton->object().findDescendant("RedImage"))->setActive(on);
 }
 
