@@ -6,6 +6,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/graphics/Text.h"
 #include "playtest/Progress.h"
 #include "support/MenuTest.h"
@@ -32,8 +33,8 @@ const std::set<std::string, std::less<>> names{"TIDALQUELL",
 
 /// The words that a language shares with English, in capitals: German plays a "Level".
 const std::map<Language, std::set<std::string, std::less<>>> sharedWords{
-    {Language::DE, {"LEVEL", "AUTO", "NORMAL"}},
-    {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU"}},
+    {Language::DE, {"LEVEL", "AUTO", "NORMAL", "SEED"}},
+    {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU", "FORCE", "TERRAIN"}},
     {Language::ESspain, {"AUTO", "MANUAL", "NORMAL", "NO"}},
 };
 
@@ -108,11 +109,20 @@ protected:
     Language language() const { return Language(std::get<0>(GetParam())); }
     bool mobile() const { return std::get<1>(GetParam()); }
 
+    /// What the player typed, or a path of the computer, is theirs.
+    static bool isTyped(const SceneObject& object) {
+        for (const SceneObject* above = &object; above; above = above->parent())
+            if (above->find<InputField>())
+                return true;
+        return false;
+    }
+
     void read(std::string_view step, Reading& into) {
         runFrames(2);
         for (const Text* text : scene().findAll<Text>()) {
             const auto* rect = text->object().find<RectTransform>();
-            if (rect && rect->isShown() && rect->inherited().alpha > 0 && !text->text().empty())
+            if (rect && rect->isShown() && rect->inherited().alpha > 0 && !text->text().empty() &&
+                !isTyped(text->object()))
                 into[fmt::format("{} {}", step, text->object().path())] = text->text();
         }
     }
@@ -126,7 +136,7 @@ protected:
     }
 
     void backToMenu() {
-        for (int steps = 0; steps < 3 && screen() != ScreenType::MainMenuScreen; ++steps)
+        for (int steps = 0; steps < 6 && screen() != ScreenType::MainMenuScreen; ++steps)
             goBack();
     }
 
@@ -171,6 +181,10 @@ protected:
         read("banner", reading);
         press("PauseButton");
         read("pause", reading);
+        tryPress("RecordGifButton");
+        read("gif recorder", reading);
+        if (screen() != ScreenType::PlayPausedScreen)
+            goBack();
         // The banner comes back in the language chosen meanwhile.
         press("SettingsButtonPauseMenu");
         press(languageButtons.at(Language::EN));
@@ -185,6 +199,24 @@ protected:
         goBack();
         press("LevelEditorGeneratorButton");
         read("slots", reading);
+        // The empty slot, below the levels made before.
+        Selectable* emptySlot = nullptr;
+        for (Selectable* candidate : scene().findAll<Selectable>())
+            if (candidate->object().name == "SlotRow")
+                emptySlot = candidate;
+        press(*Ref(emptySlot));
+        read("create menu", reading);
+        press("GenerateProceduralLevelButton");
+        read("generation options", reading);
+        goBack();
+        press("CreateEmptyLevelButton");
+        read("empty level", reading);
+        press("GenerateMapButton");
+        read("editor", reading);
+        for (const char* tool : {"BrushToggleButton", "GeneratorButton", "SaveButton"}) {
+            tryPress(tool);
+            read(fmt::format("editor after {}", tool), reading);
+        }
         backToMenu();
     }
 };
