@@ -63,7 +63,8 @@
     properties, errorDeletingLevel, levelBanner, levelBannerNamed, labelValue, asideForm, listItem, question, \
     withHint, topLeft, topRight, bottomLeft, bottomRight, autoPortrait, autoLandscape, chapterCompleted, debug, \
     theDevelopers, playersAndContributors, cloudSaveDescription, chapterTitle, thanksForFlying, \
-    touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm, hardcoreModeIsOn, hardcoreModeIsOff
+    touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm, hardcoreModeIsOn, hardcoreModeIsOff, \
+    noObjectsSelected, objectsSelected
 // clang-format on
 
 namespace pugi {
