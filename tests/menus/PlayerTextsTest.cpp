@@ -154,6 +154,11 @@ protected:
         tryPress("SignInButton");
         runSeconds(4);
         read("signed in", reading);
+        for (const char* list : {"AchievementsButton", "LeaderboardsButton"}) {
+            tryPress(list);
+            read(list, reading);
+            tryPress("CloseButton");
+        }
         // A saved game, described in the language, and the list of them.
         tryPress("HardSaveButton");
         tryPress("HardSaveConfirmButton");
