@@ -45,7 +45,8 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
                                                          {"chapterTitle", "{0}"},
                                                          {"chapterCompleted", "{0}"},
                                                          {"cloudSaveDescription", "{0}{1}"},
-                                                         {"objectsSelected", "{0}"}};
+                                                         {"objectsSelected", "{0}"},
+                                                         {"inSeconds", "{0}"}};
     // Chinese names the chapter and the level by their numbers alone: 第1章 第9关.
     const std::map<std::string_view, std::string> mayLeaveOut{{"levelBanner", "{0}{2}"}};
     ASSERT_TRUE(L::init(Language(GetParam())));

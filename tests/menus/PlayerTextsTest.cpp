@@ -10,16 +10,20 @@
 #include "platform/ui/graphics/Text.h"
 #include "playtest/Progress.h"
 #include "support/MenuTest.h"
+#include "support/SceneTest.h"
 
 #include <regex>
 
 namespace tq {
 namespace {
 
-/// Names that stay as they are in every language: of the game and its addresses, the languages, and marks.
+/// Names that stay as they are in every language, in capitals: of the game and its addresses, of the levels that
+/// keep theirs, the languages, and marks.
 const std::set<std::string, std::less<>> names{"TIDALQUELL",
-                                               "tidalquell.example",
-                                               "community.tidalquell.example",
+                                               "DELTA",
+                                               "LUMEN",
+                                               "TIDALQUELL.EXAMPLE",
+                                               "COMMUNITY.TIDALQUELL.EXAMPLE",
                                                "ENGLISH",
                                                "DEUTSCH",
                                                "ESPAÑOL",
@@ -33,9 +37,9 @@ const std::set<std::string, std::less<>> names{"TIDALQUELL",
 
 /// The words that a language shares with English, in capitals: German plays a "Level".
 const std::map<Language, std::set<std::string, std::less<>>> sharedWords{
-    {Language::DE, {"LEVEL", "AUTO", "NORMAL", "SEED"}},
-    {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU", "FORCE", "TERRAIN"}},
-    {Language::ESspain, {"AUTO", "MANUAL", "NORMAL", "NO"}},
+    {Language::DE, {"LEVEL", "AUTO", "NORMAL", "SEED", "TUTORIAL"}},
+    {Language::FR, {"AUTO", "PORTRAIT", "ORIENTATION", "NORMAL", "MENU", "FORCE", "TERRAIN", "DISTANCE", "FRACTURE"}},
+    {Language::ESspain, {"AUTO", "MANUAL", "NORMAL", "NO", "TUTORIAL"}},
 };
 
 /// Whether a text that reads as the English one is English: whether it has a word that the language does not share.
@@ -73,10 +77,13 @@ bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-/// What no native reader of this language accepts in a text.
-std::vector<std::string> faultsOf(const std::string& shown, Language language) {
+/// What no native reader of this language accepts in a text, given the English one in its place if there is one.
+std::vector<std::string> faultsOf(const std::string& shown, const std::string* english, Language language) {
     const std::string text = readable(shown);
     std::vector<std::string> faults;
+    if (language != Language::EN && english && *english == shown && !names.contains(toUpper(shown)) &&
+        readsAsEnglish(text, language))
+        faults.emplace_back("English");
     if (text.find('"') != std::string::npos)
         faults.emplace_back("straight quotes");
     if (text.find(" - ") != std::string::npos || text.starts_with("- ") || text.find("\n- ") != std::string::npos)
@@ -101,8 +108,19 @@ std::vector<std::string> faultsOf(const std::string& shown, Language language) {
     return faults;
 }
 
-/// Every text on screen, by the path of its object.
-using Reading = std::map<std::string, std::string>;
+/// Every text on screen, by the path of its object, or every text of a language file, by its key.
+using Reading = std::map<std::string, std::string, std::less<>>;
+
+/// The faults of each text, named with its place, beside the English reading of the same places.
+std::vector<std::string> faultsOf(const Reading& reading, const Reading& english, Language language) {
+    std::vector<std::string> faulty;
+    for (const auto& [place, text] : reading) {
+        const auto same = english.find(place);
+        for (const std::string& fault : faultsOf(text, same != english.end() ? &same->second : nullptr, language))
+            faulty.push_back(fmt::format("{}: {} in {:?}", place, fault, text));
+    }
+    return faulty;
+}
 
 class PlayerTexts : public MenuTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
@@ -247,19 +265,25 @@ TEST_P(PlayerTexts, ReadAsTheLanguagesOwn) {
     startAt(mobile());
     walk(Language::EN, english);
     walk(language(), reading);
-    std::vector<std::string> faulty;
-    for (const auto& [place, text] : reading) {
-        std::vector<std::string> faults = faultsOf(text, language());
-        const auto same = english.find(place);
-        if (language() != Language::EN && same != english.end() && same->second == text && !names.contains(text) &&
-            readsAsEnglish(readable(text), language()))
-            faults.emplace_back("English");
-        for (const std::string& fault : faults)
-            faulty.push_back(fmt::format("{}: {} in {:?}", place, fault, text));
-    }
-    for (const std::string& fault : faulty)
+    for (const std::string& fault : faultsOf(reading, english, language()))
         ADD_FAILURE() << fault;
 }
+
+/// What no walk reaches, the words after a landing or a crash and the editor's refusals among them, stands in the
+/// language files as the player reads it; so do the patterns that the code fills.
+class LanguageFile : public SceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LanguageFile, ReadsAsTheLanguagesOwn) {
+    const auto language = Language(GetParam());
+    ASSERT_TRUE(L::init(Language::EN));
+    const Reading english = L::strings;
+    ASSERT_TRUE(L::init(language));
+    for (const std::string& fault : faultsOf(L::strings, english, language))
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFile, testing::Range(0, 7),
+                         [](const auto& test) { return enumName(Language(test.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayerTexts, testing::Combine(testing::Range(0, 7), testing::Bool()),
                          [](const auto& test) {

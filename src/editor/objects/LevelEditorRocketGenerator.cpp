@@ -144,7 +144,7 @@ std::string LevelEditorRocketGenerator::ToString() const {
     using culture::fixed;
     const bool bySpeed = moveMode == FollowRocketScript::MoveMode::Speed;
     return fmt::format(
-        "{}, {}, {}, {}, {}, {}", labelled(L::generationTime, fixed(generationTime, 1) + L::secondShort),
+        "{}, {}, {}, {}, {}, {}", labelled(L::generationTime, L::format(L::inSeconds, fixed(generationTime, 1))),
         labelled(L::initialProgress, culture::percent(std::nearbyint(initialProgress * 100))),
         labelled(L::overallRocketLimit, overallRocketLimit < readsUnlimited ? std::to_string(overallRocketLimit) : "∞"),
         bySpeed ? labelled(L::moveSpeed, fixed(moveSpeed, 1)) : labelled(L::moveForce, fixed(moveForce, 0)),

@@ -57,7 +57,7 @@ void RocketGeneratorPanelUIScript::showValues() const {
 }
 
 void RocketGeneratorPanelUIScript::SetGenerationTimeText() const {
-    showValue(*GenerationTimeText, L::generationTime, culture::fixed(generationTime, 1) + L::secondShort);
+    showValue(*GenerationTimeText, L::generationTime, L::format(L::inSeconds, culture::fixed(generationTime, 1)));
 }
 
 void RocketGeneratorPanelUIScript::SetInitialProgressText() const {
