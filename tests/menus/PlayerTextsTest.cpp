@@ -1,5 +1,6 @@
 #include "core/L.h"
 #include "menus/navigation/ToolCanvasScript.h"
+#include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Host.h"
@@ -12,6 +13,7 @@
 #include "support/MenuTest.h"
 #include "support/SceneTest.h"
 
+#include <pugixml.hpp>
 #include <regex>
 
 namespace tq {
@@ -273,12 +275,21 @@ TEST_P(PlayerTexts, ReadAsTheLanguagesOwn) {
 /// language files as the player reads it; so do the patterns that the code fills.
 class LanguageFile : public SceneTest, public testing::WithParamInterface<int> {};
 
+/// The texts of a language's file and of the file of its game services, by key.
+Reading languageFiles(Language language) {
+    EXPECT_TRUE(L::init(language));
+    Reading texts = L::strings;
+    pugi::xml_document services;
+    EXPECT_TRUE(services.load_string(assets::read(fmt::format("sdk/lang/{}.xml", L::lang_initialized)).c_str()));
+    for (const pugi::xml_node text : services.child("texts").children("text"))
+        texts[fmt::format("services {}", text.attribute("key").value())] = text.attribute("value").value();
+    return texts;
+}
+
 TEST_P(LanguageFile, ReadsAsTheLanguagesOwn) {
     const auto language = Language(GetParam());
-    ASSERT_TRUE(L::init(Language::EN));
-    const Reading english = L::strings;
-    ASSERT_TRUE(L::init(language));
-    for (const std::string& fault : faultsOf(L::strings, english, language))
+    const Reading english = languageFiles(Language::EN);
+    for (const std::string& fault : faultsOf(languageFiles(language), english, language))
         ADD_FAILURE() << fault;
 }
 
