@@ -27,10 +27,13 @@ struct Step {
 const std::array steps{
     Step{"settings", {"click SettingsButton", "click {language}"}},
     Step{"cloud-save", {"click SignInButton", "mouse wheel -40", "wait 4"}},
+    Step{"about", {"click BackButton", "click AboutButton"}},
     Step{"main-menu", {"click BackButton"}},
-    Step{"chapters", {"click PlayButton", "click okButton"}},
+    Step{"hardcore", {"click PlayButton"}},
+    Step{"chapters", {"click okButton"}},
     Step{"levels", {"click chapterOneButton"}},
-    Step{"pause", {"click LevelRow 2", "click PauseButton"}},
+    Step{"banner", {"click LevelRow 2"}},
+    Step{"pause", {"click PauseButton"}},
     Step{"create-level", {"click MenuButton", "click BackButton", "click LevelEditorGeneratorButton", "click SlotRow"}},
 };
 
@@ -101,7 +104,8 @@ struct Sheet {
 
 const Subcommand sheet("sheet",
                        "Photograph the main screens in one language onto one sheet: settings, their game services, "
-                       "the main menu, the chapters, a level list, the pause menu and the editor's new level",
+                       "the credits, the main menu, the hardcore mode's explanation, the chapters, a level list, a "
+                       "level's title, the pause menu and the editor's new level",
                        Subcommand::job<Sheet>);
 
 }  // namespace
