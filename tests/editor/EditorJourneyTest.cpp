@@ -86,7 +86,7 @@ protected:
         EXPECT_THAT(generatorNodes(), ElementsAre(Vec2(4, 22), Vec2(24, 18), Vec2(8, 24)));
 
         selectRegion({2, 20}, {10, 27});
-        EXPECT_EQ(toast(), "Objects selected: 2");
+        EXPECT_EQ(toast(), "Selected 2 objects");
         stroke({{6, 23}, {5, 25}});
         press("CloneButton");
         EXPECT_THAT(generatorNodes(), ElementsAre(Vec2(3, 24), Vec2(24, 18), Vec2(7, 26), Vec2(4, 25), Vec2(8, 27)));

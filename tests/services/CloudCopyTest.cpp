@@ -66,7 +66,7 @@ TEST_F(CloudCopy, CarriesProgressOverAndOnlyAHardSaveTakesAnyAway) {
     record().TotalTimePlayed = 3600;
     saveWith(12);
     const SavedGameDetails details = store().open(name).game.details;
-    EXPECT_THAT(details.description, StartsWith("Levels completed: 12. Saved: "));
+    EXPECT_THAT(details.description, StartsWith("Level progress: 12 Saved: "));
     EXPECT_GE(details.playedTime.count(), 3600);
 
     playOn("laptop");

@@ -170,9 +170,9 @@ TEST_F(GifTest, ThePanelStartsFromTheDefaultsAndSavesChangesWhenItCloses) {
     openPanel();
     const Global defaults = saved();
     EXPECT_EQ(defaults.gifRecordFPS, 24);
-    EXPECT_EQ(label("ResolutionText"), "Resolution: 480 × 270");
+    EXPECT_EQ(label("ResolutionText"), "Resolution: 480 x 270");
     play("resize 720x1280\nwait 0.1");
-    EXPECT_EQ(label("ResolutionText"), "Resolution: 270 × 480");
+    EXPECT_EQ(label("ResolutionText"), "Resolution: 270 x 480");
 
     for (int i = 0; i < 8; ++i)
         play("click FPSIncreaseButton");

@@ -42,6 +42,9 @@ void AudioPanelScript::Init() {
 void AudioPanelScript::SetStrings() {
     setTitle(MusicText, L::music);
     setTitle(SoundText, L::sound);
+    // The percentages follow the language too: 100 % in French.
+    setMusicSliderText();
+    setSoundSliderText();
 }
 
 void AudioPanelScript::showRecord() {

@@ -75,7 +75,7 @@ void GraphicsPanelScript::setResolutionSliderText() const {
 }
 
 void GraphicsPanelScript::SetResolutionValueText() const {
-    resolutionValueText->setText(fmt::format("{} × {}", display().width(), display().height()));
+    resolutionValueText->setText(fmt::format("{}x{}", display().width(), display().height()));
 }
 
 void GraphicsPanelScript::setAntialiasingValueText() const {

@@ -103,7 +103,7 @@ void GifPanel::showValues() {
     lastAspect_ = cam->aspect();
     const int largerSide = gifRecordScript->ResolutionLargerSideArray.at(std::size_t(valueOf(ResolutionSlider)));
     const IVec2 size = Recorder::frameSizeFor(largerSide, lastAspect_);
-    show(ResolutionText, L::resolution, fmt::format("{} × {}", size.x, size.y));
+    show(ResolutionText, L::resolution, fmt::format("{} x {}", size.x, size.y));
     show(RecordTimeText, L::recordTime, L::format(L::inSeconds, valueOf(RecordTimeSlider)));
     show(FPSText, L::framesPerSecond, valueOf(FPSSlider));
     show(CompressionQualityText, L::compressionQuality, valueOf(CompressionQualitySlider));

@@ -89,7 +89,7 @@ TEST_F(EditorTools, AStartPushedOffTheMapLeavesTheGroupAndStaysGone) {
     placeStartAndLanding({3, 15}, {20, 3});
     addGenerators({{13, 15}});
     selectRegion({22, 20}, {25, 24});
-    EXPECT_EQ(toast(), "No objects selected");
+    EXPECT_EQ(toast(), "Selected NO objects");
     selectRegion({1, 12}, {16, 18});
     stroke({{8, 15}, {2, 15}, {10, 15}});
     EXPECT_TRUE(VoxelMap::isUnset(map().startNodeCoord));

@@ -96,6 +96,8 @@ TEST_F(SettingsTest, VolumesReachTheMixer) {
         EXPECT_NEAR(audioMixer().getFloat("soundsVol"), -13.87f, 0.01f);
         EXPECT_EQ(label("MusicSliderText") + label("SoundSliderText"), "0%45%");
     }
+    press("LanguageFrenchFranceButton");
+    EXPECT_EQ(label("MusicSliderText") + label("SoundSliderText"), "0\u00A0%45\u00A0%");
 }
 
 TEST_F(SettingsTest, AntialiasingAndUiSizeStepAndStopAtTheirEnds) {
@@ -162,7 +164,7 @@ TEST_F(SettingsTest, APhoneHasResolutionOrientationAndThePrivacyPolicy) {
     press("OrientationAutoPortraitButton");
     for (int run = 0; run < 2; ++run, closeAndRestart()) {
         runFrames(2);
-        EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540 × 960");
+        EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540x960");
         EXPECT_TRUE(display().autoRotation.toPortraitUpsideDown && !display().autoRotation.toLandscapeLeft);
     }
 }
