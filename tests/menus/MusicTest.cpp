@@ -1,6 +1,7 @@
 #include "menus/music/MusicManager.h"
 #include "objects/sky/SunScript.h"
 #include "platform/ui/controls/Slider.h"
+#include "playtest/listen/SoundFigures.h"
 #include "support/MenuTest.h"
 #include "support/Sound.h"
 
@@ -77,6 +78,46 @@ TEST_F(Music, EachDarkPieceIsFollowedByANeighbour) {
         heard.insert(music().musicClipThirdChapterIndex);
     }
     EXPECT_EQ(heard.size(), 4U);
+}
+
+/// Fails where the music jumps at `frame` of `sound`, or in the frame's worth of sound before it, further than it
+/// does in the seconds around.
+void expectSeamless(const Sound& sound, std::size_t frame, std::string_view what) {
+    ASSERT_GE(frame, 2 * soundRate);
+    ASSERT_LE(frame + 2 * soundRate, sound.frames.size());
+    const JoinSteps steps = stepsAt(sound.frames, double(frame) / soundRate);
+    EXPECT_GT(steps.around, 0.005) << what << ": the music should be heard";
+    EXPECT_LE(steps.atJoin, steps.around) << what;
+}
+
+TEST_F(Music, EveryChangeOfMusicIsSeamless) {
+    setVolumes(1, 0);
+    // The editor's screens each restart their music.
+    Sound heard = listen(3);
+    const auto change = [&](MusicManager::Music to, std::string_view what) {
+        const std::size_t at = heard.frames.size();
+        const Sound next = Sound::of([&] {
+            music().setMusic(to, 0.01f);
+            runSeconds(3);
+        });
+        heard.frames.insert(heard.frames.end(), next.frames.begin(), next.frames.end());
+        expectSeamless(heard, at, what);
+    };
+    change(GameChapterThree, "from editing to playing");
+    change(Intro, "from playing to editing");
+
+    // The dark pieces follow one another at the end of each, whichever comes next.
+    music().setMusic(GameChapterThree, 0.01f);
+    double joinAt = 0;
+    std::size_t played = 0;
+    for (int join = 1; join <= 3; ++join) {
+        joinAt += music().audiosourceGameMusic->clip.length();
+        played += Sound::of([&] { runSeconds(joinAt - 2.2 - double(played) / soundRate); }).frames.size();
+        const Sound around = Sound::of([&] { runSeconds(4.4); });
+        expectSeamless(around, static_cast<std::size_t>(joinAt * soundRate) - played,
+                       fmt::format("dark join {} into {}", join, music().audiosourceGameMusic->clip.name()));
+        played += around.frames.size();
+    }
 }
 
 TEST_F(Music, TheLatestRequestForASourceWins) {

@@ -12,7 +12,7 @@ def _ringing(t, frequency, partials):
     return sum(
         level * np.sin(TAU * frequency * ratio * t) * np.exp(-t / decay)
         for ratio, level, decay in partials
-        if frequency * ratio < 12000
+        if frequency * ratio < 18000
     )
 
 
@@ -26,8 +26,8 @@ def pad(frequency, held):
     for cents, position, level in ((-7, -0.9, 0.55), (0, 0, 1), (6, 0.9, 0.55)):
         wave = sum(
             np.sin(TAU * (k * cycle + rng.random())) / k / np.hypot(1, k * frequency / 3000)
-            * ramp((12000 - k * frequency) / 3000)  # a soft edge to the sheen
-            for k in range(1, int(12000 / frequency))
+            * ramp((18000 - k * frequency) / 5000)  # a soft edge to the sheen
+            for k in range(1, int(18000 / frequency))
         )
         wander = 0.0012 * np.sin(TAU * (rng.uniform(0.15, 0.4) * t + rng.random()))
         turns = phase(frequency * 2 ** (cents / 1200) * (1 + wander)) / TAU

@@ -31,14 +31,14 @@ class Clip:
 
 
 CLIPS = {
-    "music/menu": Clip(scores.menu, -18, loops=True, centred=True),
+    "music/menu": Clip(scores.menu, -19, loops=True, centred=True),
     "music/flight": Clip(scores.flight, -17, loops=True, centred=True),
-    # The game plays these at full volume and the flight theme at 0.55, hence the lower levels.
-    **{f"music/dark-{n}": Clip(partial(scores.dark, n), n - 24, loops=True, centred=True)
+    # The game plays these at full volume and the flight theme at 0.7, hence the lower levels.
+    **{f"music/dark-{n}": Clip(partial(scores.dark, n), 0.3 * n - 21.1, loops=True, centred=True)
        for n in (1, 2, 3, 4)},
     "ambience/wind": Clip(ambience.wind, -30, loops=True),
     "ambience/birds": Clip(ambience.birds, -29, loops=True),
-    "ambience/crickets": Clip(ambience.crickets, -31, loops=True),
+    "ambience/crickets": Clip(ambience.crickets, -31, loops=True, centred=True),
     "effects/engine": Clip(effects.engine, -22, loops=True),
     "effects/click": Clip(effects.click, -28),
     "effects/countdown": Clip(effects.countdown, -21),

@@ -28,6 +28,15 @@ CHORDS = {
     "Gm/D": "D2 D3 G3 Bb3 G4",
     "Asus": "A1 E3 A3 D4 E4",
     "A": "A1 E3 A3 C#4 E4",
+    # The flight theme's lift to D major.
+    "D": "D2 F#3 A3 D4 A4",
+    "A/C#": "C#2 E3 A3 C#4 A4",
+    "Bm": "B1 F#3 A3 D4 F#4",
+    "F#m": "F#2 F#3 A3 C#4 E4",
+    "Gmaj7": "G2 G3 B3 D4 F#4",
+    "Gadd9": "G2 G3 B3 D4 A4",
+    "D/F#": "F#2 F#3 A3 D4 A4",
+    "Em7": "E2 G3 B3 D4 G4",
 }
 
 
@@ -74,12 +83,14 @@ def menu():
     song.melody("keys", 28, answer_tune)
     song.melody("flute", 28, descant, 0.5)
     song.melody("bell", 28, glints, 0.8)
-    return band(song.mix(3.6), 32)
+    return band(song.mix(3.6, air_db=12), 32)
 
 
 def flight():
-    """C major over a steady pulse: theme, answer, a lift, a weightless break, the answer again."""
-    song = Song("flight", 100, 48, CHORDS, {
+    """C major over a steady pulse, four minutes before it comes round: the theme and its answers, a lift, a
+    weightless break, a journey in A minor, the lift and the theme again a tone higher, the break and the theme
+    once more in new colours. No stretch of it comes back unchanged before the loop does."""
+    song = Song("flight", 100, 108, CHORDS, {
         "pad": Channel(voices.pad, -6, hall=0.8),
         "guitar": Channel(voices.pluck, -5.5, position=-0.3, spread=0.25, echo=0.3),
         "mallet": Channel(voices.mallet, -10, position=0.4, spread=0.3, echo=0.35),
@@ -96,11 +107,24 @@ def flight():
     answer = "C | G/B | Am | Fmaj7 | C/E | F | Dm7 G | C"
     lift = "F | G | Em | Am | Dm7 | C/E | Fmaj7 | Gsus G"
     weightless = "Am | Fmaj7 | Am | Em | Fmaj7 | C/E | Bbmaj7 | Gsus G"
+    interlude = "Am | Fmaj7 | C | Gsus G"
+    journey = "Am | Em | F | C | Dm7 | Am | Bbmaj7 | Gsus G"
+    high_lift = "Gadd9 | A | F#m | Bm | Em7 | D/F# | Gmaj7 | Asus A"
+    high_theme = "D | A/C# | Bm | Gmaj7 | D/F# | Gadd9 | Em7 | Asus A"
+    high_answer = "D | A/C# | Bm | Gmaj7 | D/F# | Gadd9 | Em7 A | D"
+    drifting = "Am | Fmaj7 | C | Em | Fmaj7 | C/E | Dm7 | Gsus G"
+    late_theme = "C | Em | Am | Fmaj7 | Am | F | Dm7 | Gsus G"
+    homeward = "Fmaj7 | Cadd9 | Fmaj7 | Dm7 Gsus"
+
     motif = """
         E5:1.5 G5:1.5 D5:.5 C5:.5 | D5:3 -:.5 G4:.5 | C5:1.5 E5:1.5 B4:.5 G4:.5 | A4:3 -:1 |
         G4:.5 C5:1 D5:.5 E5:1 G5:1 |"""
-    theme_tune = motif + "A5:1.5 G5:1.5 E5:1 | F5:1.5 E5:1.5 C5:1 | D5:3 -:1"
-    answer_tune = motif + "A5:1.5 C6:1.5 G5:1 | F5:1.5 E5:.5 D5:1.5 B4:.5 | C5:4"
+    # The motif retold, with passing notes where it held.
+    turned_motif = """
+        E5:1 G5:1 C6:1 D5:.5 C5:.5 | D5:2 E5:.5 D5:.5 B4:.5 G4:.5 | C5:1 E5:1 A5:1 B4:.5 G4:.5 |
+        A4:2 C5:1 E5:1 | G4:.5 C5:.5 D5:.5 E5:.5 F5:1 G5:1 |"""
+    theme_end = "A5:1.5 G5:1.5 E5:1 | F5:1.5 E5:1.5 C5:1 | D5:3 -:1"
+    answer_end = "A5:1.5 C6:1.5 G5:1 | F5:1.5 E5:.5 D5:1.5 B4:.5 | C5:4"
     lift_tune = """
         -:.5 A4:.5 C5:.5 F5:.5 A5:2 | G5:1.5 D5:1.5 B4:1 | -:.5 G4:.5 B4:.5 E5:.5 G5:2 |
         E5:1.5 C5:1.5 A4:1 | F5:1.5 E5:.5 D5:1 F5:1 | G5:1.5 E5:.5 C5:1 G5:1 | A5:3 G5:.5 A5:.5 |
@@ -108,27 +132,75 @@ def flight():
     weightless_tune = """
         E5:1.5 G5:1.5 C6:1 | A5:4 | E5:1.5 G5:1.5 C6:1 | B5:4 |
         A5:1.5 C6:1.5 E6:1 | G5:4 | F5:1.5 A5:1.5 D6:1 | D6:2 B5:2"""
+    drifting_tune = """
+        -:1 E5:1 A5:2 | -:1 F5:1 C6:2 | G5:1.5 E5:.5 C5:2 | B4:2 E5:1 G5:1 |
+        A5:1.5 F5:.5 C5:2 | G5:1.5 E5:.5 C5:2 | F5:1 A5:1 D5:1 F5:1 | D5:2 B4:2"""
+    journey_tune = """
+        A4:1 C5:1 E5:2 | B4:1.5 G4:.5 E4:2 | F4:1 A4:1 C5:1.5 D5:.5 | E5:3 -:1 |
+        F5:1.5 E5:.5 D5:1 C5:1 | E5:1.5 C5:.5 A4:2 | D5:1 F5:1 Bb4:1.5 D5:.5 | D5:3 -:1"""
+    journey_answer = """
+        E5:1 A5:1 G5:1 E5:1 | G5:2 B4:2 | C5:1 F5:1 A5:1.5 G5:.5 | G5:2 E5:1 C5:1 |
+        A5:1.5 G5:.5 F5:1 D5:1 | C5:1.5 E5:.5 A5:2 | F5:1 D5:1 Bb4:1 D5:1 | B4:2 D5:1 G5:1"""
     descant = "G4:4 | B4:4 | E4:2 G4:2 | F4:2 C5:2 | -:2 C5:2 | C5:4 | A4:2 G4:2 | E4:3 -:1"
+    glints = "-:4 | -:3 E6:.5 G6:.5 | -:4 | -:2 C6:.5 D6:.5 G6:1 | -:4 | -:4 | -:4 | -:2 A5:1 C6:1"
 
-    for bar, harmony in ((0, vamp), (4, theme), (12, answer), (20, lift), (36, answer), (44, vamp)):
-        song.sustain("pad", bar, harmony, 1.1 if harmony == lift else 0.9)
-        song.figure("guitar", bar, harmony, "13424342" if harmony == lift else "13413423")
-        song.figure("bass", bar, harmony, "0__0_.0_")
-    song.sustain("pad", 28, weightless, 1.2)
-    song.figure("guitar", 28, weightless, "1__3__4_", 0.9)
-    song.figure("bass", 28, weightless, "0___0___", 0.7)
-    for bar, harmony in ((0, vamp), (12, answer), (36, answer), (44, vamp)):
-        song.figure("mallet", bar, harmony, "..3..4.2", octave=1)
-    song.melody("keys", 4, theme_tune, 0.9)
-    song.melody("keys", 12, answer_tune)
+    # Bar, harmony, the guitar's picking, the bass line, how hard the pad leans and in which octave.
+    for bar, harmony, picking, bass_line, force, octave in (
+        (0, vamp, "13413423", "0__0_.0_", 0.9, 0),
+        (4, theme, "13413423", "0__0_.0_", 0.9, 0),
+        (12, answer, "1_341342", "0__0_.0_", 0.9, 0),
+        (20, lift, "13424342", "0__0_.0_", 1.1, 0),
+        (28, weightless, "1__3__4_", "0___0___", 1.2, 0),
+        (36, answer, "1.3.2.4.", "0_.00_0_", 0.9, 0),
+        (44, interlude, "1___3_4_", "0_______", 1.0, 0),
+        (48, journey, "1.3.4.3.", "0..0..0.", 1.0, 0),
+        (56, journey, "13241324", "0__00_0_", 0.9, 1),
+        (64, high_lift, "13424342", "0__0_.0_", 1.1, 0),
+        (72, high_theme, "13413423", "0__0_.0_", 0.9, 0),
+        (80, high_answer, "12341234", "0_.00_.0", 1.0, 0),
+        (88, drifting, "1_3_4_3_", "0_______", 1.2, 1),
+        (96, late_theme, "1_3_4_2_", "0___0_0_", 0.9, 0),
+        (104, homeward, "1__3__4_", "0___0___", 0.9, 0),
+    ):
+        song.sustain("pad", bar, harmony, force, octave)
+        song.figure("guitar", bar, harmony, picking, 0.9 if force > 1.1 else 1)
+        song.figure("bass", bar, harmony, bass_line, 0.7 if force > 1.1 else 1)
+
+    for bar, harmony, steps in (
+        (0, vamp, "..3..4.2"),
+        (12, answer, "..3..4.2"),
+        (44, interlude, "4.3.2.1."),
+        (56, journey, "..4..3.2"),
+        (64, high_lift, "..3..4.2"),
+        (80, high_answer, "3..4..2."),
+        (104, homeward, "..3....2"),
+    ):
+        song.figure("mallet", bar, harmony, steps, octave=1)
+
+    song.melody("keys", 4, motif + theme_end, 0.9)
+    song.melody("keys", 12, turned_motif + answer_end)
     song.melody("flute", 20, lift_tune)
     song.melody("bell", 28, weightless_tune)
-    song.melody("keys", 36, answer_tune)
-    song.melody("flute", 36, descant, 0.5)
-    song.melody("bell", 44, "E5:1.5 G5:1.5 D6:1 | C6:4 | E5:1.5 G5:1.5 D6:1 | A5:2 G5:2", 0.8)
-    song.rhythm("kick", [*range(4, 28), *range(36, 46)], "C2", "9...7..3")
-    song.rhythm("snare", [*range(12, 28), *range(36, 44)], "C7", "..8_..9_")
-    song.rhythm("shaker", [*range(28), *range(34, 48)], "C8", "49484958")
+    song.melody("flute", 36, motif + answer_end)
+    song.melody("bell", 36, descant, 0.6, octave=1)
+    song.melody("keys", 44, "-:2 A5:1 C6:1 | A5:4 | -:2 G5:1 E5:1 | D5:4", 0.7)
+    song.melody("flute", 48, journey_tune)
+    song.melody("keys", 56, journey_answer)
+    song.melody("flute", 64, lift_tune, semitones=2)
+    song.melody("keys", 72, motif + theme_end, 0.9, semitones=2)
+    song.melody("flute", 72, descant, 0.5, semitones=2)
+    song.melody("flute", 80, turned_motif + answer_end, semitones=2)
+    song.melody("bell", 80, glints, 0.8, semitones=2)
+    song.melody("keys", 88, drifting_tune, 0.9)
+    song.melody("bell", 96, motif + theme_end)
+    song.melody("flute", 96, descant, 0.45)
+    song.melody("bell", 104, "E5:1.5 G5:1.5 D6:1 | C6:4 | E5:1.5 G5:1.5 D6:1 | A5:2 G5:2", 0.8)
+
+    song.rhythm("kick", [*range(4, 28), *range(36, 44), *range(64, 88)], "C2", "9...7..3")
+    song.rhythm("kick", range(48, 64), "C2", "9..5..7.")
+    song.rhythm("kick", [*range(44, 48), *range(96, 104)], "C2", "9.......")
+    song.rhythm("snare", [*range(12, 28), *range(36, 44), *range(56, 88)], "C7", "..8_..9_")
+    song.rhythm("shaker", [*range(28), *range(34, 48), *range(52, 88), *range(100, 108)], "C8", "49484958")
     return band(song.mix(2.8), 32)
 
 
@@ -218,5 +290,6 @@ def dark(intensity):
     song.figure("bass", last, "A", "0___")
     if intensity >= 2:
         song.rhythm("drum", [last], "A2", "7...4.5.")
-    # Circular throughout: the tail of the last bar rings on into the first.
-    return band(song.mix(4.2), 32)
+    # Circular throughout: the tail of the last bar rings on into the first. The calmer two have no shaker to
+    # brighten them, so their air is lifted further.
+    return band(song.mix(4.2, air_db=10 if intensity <= 2 else 8), 32)

@@ -38,24 +38,25 @@ class Song:
         self._length = samples(bars * BEATS_PER_BAR * self._beat)
         self._notes = {channel: [] for channel in channels}
 
-    def melody(self, channel, first_bar, text, force=1.0, octave=0):
+    def melody(self, channel, first_bar, text, force=1.0, octave=0, semitones=0):
         for bar, items in enumerate(_bars(text), first_bar):
             beat = 0
             for item in items:
                 note, beats = item.split(":")
                 if note != "-":
-                    self._play(channel, bar, beat, hertz(note) * 2**octave, float(beats), force)
+                    frequency = hertz(note) * 2 ** (octave + semitones / 12)
+                    self._play(channel, bar, beat, frequency, float(beats), force)
                 beat += float(beats)
             if beat != BEATS_PER_BAR:
                 raise ValueError(f"bar {bar} of '{channel}' has {beat} beats")
 
-    def sustain(self, channel, first_bar, harmony, force=1.0):
+    def sustain(self, channel, first_bar, harmony, force=1.0, octave=0):
         """Holds each chord, without its bass note."""
         for bar, names in enumerate(_bars(harmony), first_bar):
             beats = BEATS_PER_BAR / len(names)
             for index, name in enumerate(names):
                 for note in self._chords[name][1:]:
-                    self._play(channel, bar, index * beats, hertz(note), beats, force)
+                    self._play(channel, bar, index * beats, hertz(note) * 2**octave, beats, force)
 
     def figure(self, channel, first_bar, harmony, steps, force=1.0, octave=0):
         for bar, names in enumerate(_bars(harmony), first_bar):
@@ -70,7 +71,7 @@ class Song:
             for digit, beat, beats, _ in self._steps(steps):
                 self._play(channel, bar, beat, hertz(note), beats, force * int(digit) / 9)
 
-    def mix(self, hall_seconds):
+    def mix(self, hall_seconds, air_db=8):
         """The channels with their hall, and some air above them."""
         dry = np.zeros((2, self._length))
         send = np.zeros_like(dry)
@@ -79,7 +80,7 @@ class Song:
                 track = self._render(channel, self._notes[name])
                 dry += track
                 send += channel.hall * track
-        return shelf(dry + reverb(send, hall_seconds), 6000, 8)
+        return shelf(dry + reverb(send, hall_seconds), 6000, air_db)
 
     @staticmethod
     def _steps(steps):

@@ -59,12 +59,26 @@ void AudioOutput::startRecording() {
 }
 
 void AudioOutput::begin(AudioSource& source, const AudioClip& clip, std::optional<float> oneShotVolume) {
-    for (Playback& playback : playbacks_)
-        if (playback.source.get() == &source && !playback.oneShotVolume && !oneShotVolume)
+    std::shared_ptr<Voice> replaced;
+    for (Playback& playback : playbacks_) {
+        if (playback.source.get() != &source || playback.oneShotVolume || oneShotVolume)
+            continue;
+        // What a source with a cross-fade was playing goes on until the new clip takes over from it.
+        if (source.crossFade > 0 && !playback.ended && playback.voice)
+            replaced = playback.voice;
+        else
             cutOff(playback);
+        playback.ended = true;
+    }
     const bool room = playbacks_.size() < mostPlaybacks || source.loop;
     if (clip && room && source.enabled() && source.object().activeInHierarchy())
-        playbacks_.push_back({source, clip, oneShotVolume, source.pitch});
+        playbacks_.push_back({.source = source,
+                              .clip = clip,
+                              .oneShotVolume = oneShotVolume,
+                              .pitch = source.pitch,
+                              .replaces = replaced});
+    else if (replaced)
+        replaced->stopRequested = true;
 }
 
 void AudioOutput::end(const AudioSource& source) {
@@ -82,8 +96,9 @@ bool AudioOutput::isSounding(const AudioSource& source) const {
 
 void AudioOutput::cutOff(Playback& playback) {
     playback.ended = true;
-    if (playback.voice)
-        playback.voice->stopRequested = true;
+    for (const auto& voice : {playback.voice, std::exchange(playback.replaces, nullptr)})
+        if (voice)
+            voice->stopRequested = true;
 }
 
 void AudioOutput::run(Phase phase) {
@@ -117,10 +132,13 @@ void AudioOutput::advance(Playback& playback) {
 
 void AudioOutput::steerVoice(Playback& playback) {
     const bool isNew = !playback.voice;
-    if (isNew)
-        playback.voice = std::make_shared<Voice>(assets::path(playback.clip.assetName()), playback.position);
-
     const AudioSource& source = *playback.source;
+    if (isNew) {
+        playback.voice = std::make_shared<Voice>(assets::path(playback.clip.assetName()), playback.position);
+        playback.voice->crossFade = playback.oneShotVolume ? 0 : source.crossFade;
+        playback.voice->replaces = std::exchange(playback.replaces, nullptr);
+    }
+
     const AudioMixer::Effect effect = audioMixer().effectOf(source.group);
     Voice& voice = *playback.voice;
     voice.gain = effect.gain * source.volume * playback.oneShotVolume.value_or(1) * nearness(source);

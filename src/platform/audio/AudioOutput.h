@@ -45,6 +45,7 @@ private:
         double position = 0;  ///< Seconds into the clip.
         bool ended = false;
         std::shared_ptr<Voice> voice;
+        std::shared_ptr<Voice> replaces;  ///< Until its own voice has taken over from this one.
     };
 
     void begin(AudioSource& source, const AudioClip& clip, std::optional<float> oneShotVolume);

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(AudioSource);
 REGISTER_COMPONENT(AudioListener);
 
 void AudioSource::fields(Fields& f) {
-    FIELDS(f, clip, group, volume, pitch, loop, playOnAwake, outlivesObject, audibleDistance);
+    FIELDS(f, clip, group, volume, pitch, loop, playOnAwake, outlivesObject, audibleDistance, crossFade);
     audioMixer().effectOf(group);
 }
 

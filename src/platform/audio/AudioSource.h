@@ -17,6 +17,9 @@ public:
     bool playOnAwake = false;     ///< Plays whenever it is switched on.
     bool outlivesObject = false;  ///< For the bang of something that is destroyed at once.
     float audibleDistance = 0;    ///< From the listener, where it has faded to silence; 0 is heard everywhere.
+    /// Seconds over which a clip that it plays comes in, taking over from the one before at equal power, and over
+    /// which a stop fades it out. 0 keeps the attack of a clip and ends the one before at once, as effects want.
+    float crossFade = 0;
 
     /// Starts `clip` from its beginning.
     void play();

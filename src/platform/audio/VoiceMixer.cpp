@@ -10,6 +10,8 @@ void VoiceMixer::add(std::shared_ptr<Voice> voice) {
 void VoiceMixer::render(std::span<SoundFrame> output) {
     {
         const std::scoped_lock lock(mutex_);
+        for (const auto& voice : arrivals_)
+            voice->takeOver();
         std::ranges::move(arrivals_, std::back_inserter(voices_));
         arrivals_.clear();
     }

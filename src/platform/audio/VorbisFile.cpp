@@ -23,6 +23,10 @@ float VorbisFile::seconds() const {
     return static_cast<float>(ov_time_total(file_.get(), -1));
 }
 
+std::int64_t VorbisFile::frames() const {
+    return ov_pcm_total(file_.get(), -1);
+}
+
 void VorbisFile::seek(double seconds) {
     ov_time_seek(file_.get(), seconds);
 }

@@ -22,6 +22,7 @@ public:
 
     int rate() const { return rate_; }
     float seconds() const;
+    std::int64_t frames() const;
     void seek(double seconds);
 
     /// Replaces `frames` by the next piece, which is empty at the end.

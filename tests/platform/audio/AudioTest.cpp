@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "support/SceneTest.h"
 #include "support/Sound.h"
 
@@ -62,6 +63,27 @@ TEST_F(Audio, SnapshotsAndParametersShapeAGroup) {
     EXPECT_NEAR(replay().loudness() / full.loudness(), 0.1f, 0.001f);
     audioMixer().setFloat("LowpassCutoffFreq", 500);
     EXPECT_LT(replay().brightness(), full.brightness() * 0.7f);
+}
+
+TEST_F(Audio, ALoopPlayedAgainNearItsEndTakesOverAtItsSeam) {
+    AudioSource& engineSound = source("clip='effects/engine' loop='true' crossFade='0.1'");
+    const float length = engineSound.clip.length();
+    const Sound first = listen(length - 0.2f);
+    engineSound.play();
+    const Sound then = listen(0.6f);
+
+    // The new pass begins where the old one comes round, so once both have faded in, the clip sounds as it did at
+    // first; begun a moment early, it would not.
+    const auto seam = static_cast<std::size_t>(length * soundRate) - first.frames.size();
+    const std::size_t fadedIn = soundRate / 10, span = soundRate / 4;
+    double both = 0, heard = 0, clip = 0;
+    for (std::size_t i = fadedIn; i < fadedIn + span; ++i) {
+        const double a = then.frames[seam + i].x, b = first.frames[i].x;
+        both += a * b;
+        heard += a * a;
+        clip += b * b;
+    }
+    EXPECT_GT(both / std::sqrt(heard * clip), 0.99);
 }
 
 TEST_F(Audio, APileOfExplosionsDoesNotClip) {

@@ -7,13 +7,14 @@
 #include "platform/system/Files.h"
 #include "playtest/pilot/Flight.h"
 #include "playtest/pilot/Trial.h"
+#include "playtest/script/Script.h"
 
 namespace tq {
 namespace {
 
 constexpr int darkChapter = 3;
 
-/// Collects the sound frame by frame, and notes when the game music starts a clip or comes round to its beginning.
+/// Collects the sound frame by frame, and notes when a music source starts a clip or comes round to its beginning.
 class Recorder {
 public:
     explicit Recorder(Driver& driver) : driver_(driver) {
@@ -27,14 +28,18 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    /// Begins the recording anew at this moment.
+    /// Begins the recording anew at this moment, with the pieces that are still heard.
     void restart() {
         const double dropped = recording_.seconds();
         recording_.frames.clear();
+        std::erase_if(recording_.pieces, [&](const Recording::Piece& piece) {
+            return piece.clip != intro_.clip.name() && piece.clip != game_.clip.name();
+        });
         for (Recording::Piece& piece : recording_.pieces)
             piece.start = std::max(0.0, piece.start - dropped);
     }
 
+    /// Runs the game on to `seconds` into the recording, and cuts it there.
     Recording take(double seconds) {
         driver_.runSeconds(std::max(0.0, seconds - recording_.seconds()));
         recording_.frames.resize(static_cast<std::size_t>(seconds * soundRate));
@@ -42,30 +47,41 @@ public:
         return std::move(recording_);
     }
 
+    double seconds() const { return recording_.seconds(); }
+
 private:
+    /// What one music source was last heard playing.
+    struct Heard {
+        AudioClip clip;
+        double played = 0;
+    };
+
     void collect() {
         const double now = recording_.seconds();
         const std::vector<SoundFrame> frames = service<AudioOutput>().takeRecording();
         recording_.frames.insert(recording_.frames.end(), frames.begin(), frames.end());
+        if (MusicManager::instance) {
+            note(MusicManager::instance->audiosourceMusicIntro.get(), intro_, now);
+            note(MusicManager::instance->audiosourceGameMusic.get(), game_, now);
+        }
+    }
 
-        const AudioSource* music =
-            MusicManager::instance ? MusicManager::instance->audiosourceGameMusic.get() : nullptr;
+    void note(const AudioSource* music, Heard& heard, double now) {
         if (!music || !music->isPlaying()) {
-            clip_ = {};
+            heard = {};
             return;
         }
-        played_ += Time::realDeltaTime();
-        if (music->clip != clip_ || played_ >= music->clip.length()) {
-            played_ = music->clip != clip_ ? 0 : played_ - music->clip.length();
-            clip_ = music->clip;
-            recording_.pieces.push_back({now, clip_.name()});
+        heard.played += Time::realDeltaTime();
+        if (music->clip != heard.clip || heard.played >= music->clip.length()) {
+            heard.played = music->clip != heard.clip ? 0 : heard.played - music->clip.length();
+            heard.clip = music->clip;
+            recording_.pieces.push_back({now, heard.clip.name()});
         }
     }
 
     Driver& driver_;
     Recording recording_;
-    AudioClip clip_;
-    double played_ = 0;
+    Heard intro_, game_;
 };
 
 }  // namespace
@@ -117,6 +133,12 @@ Recording listenToLevel(Driver& driver, std::string_view key, double seconds) {
     if (const FlightResult result = fly(driver, route); !result.won)
         logWarning("{} {}", key, result.summary());
     return recorder.take(seconds);
+}
+
+Recording listenToScript(Driver& driver, std::string_view script, std::string_view source, double seconds) {
+    Recorder recorder(driver);
+    Script{driver, [](std::string_view line) { fmt::print("{}\n", line); }}.run(script, source);
+    return recorder.take(std::max(seconds, recorder.seconds()));
 }
 
 Recording listenToChapter(Driver& driver, int chapter, double seconds) {

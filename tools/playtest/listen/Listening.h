@@ -13,7 +13,8 @@ struct Recording {
     };
 
     std::vector<SoundFrame> frames;
-    std::vector<Piece> pieces;  ///< In order; a loop that comes round again is a piece of its own.
+    std::vector<Piece>
+        pieces;  ///< Of the menu's music and the game's, in order; a loop that comes round again is a piece of its own.
 
     double seconds() const;
 
@@ -27,6 +28,9 @@ struct Recording {
 /// The pilot flies a built-in level from the moment that it is picked, with everything that sounds; when the flight
 /// ends first, the game runs on to the end of the recording.
 Recording listenToLevel(Driver& driver, std::string_view key, double seconds);
+
+/// Plays a script with everything that sounds, and runs on to `seconds` when it ends before.
+Recording listenToScript(Driver& driver, std::string_view script, std::string_view source, double seconds);
 
 /// A chapter's game music alone, as its levels start it and go on with it, changes of piece included.
 Recording listenToChapter(Driver& driver, int chapter, double seconds);

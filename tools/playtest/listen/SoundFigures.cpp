@@ -212,4 +212,20 @@ double dipAt(std::span<const SoundFrame> frames, double seconds) {
     return reference > 0 ? decibels(reference) - decibels(quietest) : 0;
 }
 
+JoinSteps stepsAt(std::span<const SoundFrame> frames, double seconds) {
+    constexpr double gameFrame = 0.02, near = 0.01, around = 1.9;
+    const auto frameAt = [&](double time) {
+        return static_cast<std::size_t>(std::clamp(time * soundRate, 1.0, double(frames.size())));
+    };
+    const auto largestStep = [&](double from, double to) {
+        double largest = 0;
+        for (std::size_t i = frameAt(from); i < frameAt(to); ++i)
+            largest = std::max({largest, double(std::abs(frames[i].x - frames[i - 1].x)),
+                                double(std::abs(frames[i].y - frames[i - 1].y))});
+        return largest;
+    };
+    const double first = seconds - gameFrame - near, last = seconds + near;
+    return {largestStep(first, last), std::max(largestStep(first - around, first), largestStep(last, last + around))};
+}
+
 }  // namespace tq

@@ -23,6 +23,14 @@ struct SoundFigures {
 /// of the seconds around it; about 0 at a seamless join.
 double dipAt(std::span<const SoundFrame> frames, double seconds);
 
+/// The largest step from one sample to the next, on either side, where a join may lie (from a game frame before
+/// `seconds` to 10 ms after), and the largest in the seconds around that; a join that clicks steps further.
+struct JoinSteps {
+    double atJoin = 0;
+    double around = 0;
+};
+JoinSteps stepsAt(std::span<const SoundFrame> frames, double seconds);
+
 /// The loudness of `frames` in 0.4 s blocks, 0.1 s apart.
 std::vector<double> momentaryLoudness(std::span<const SoundFrame> frames);
 
