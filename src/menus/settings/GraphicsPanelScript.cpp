@@ -45,6 +45,7 @@ void GraphicsPanelScript::SetStrings() {
     setTitle(GraphicsText, L::graphics);
     setTitle(ResolutionText, L::resolution);
     setTitle(AntialiasingText, L::antialiasing);
+    setResolutionSliderText();
     setAntialiasingValueText();
     setTitle(FullscreenText, L::fullscreen);
     setTitle(VsyncText, L::vSync);

@@ -167,6 +167,8 @@ TEST_F(SettingsTest, APhoneHasResolutionOrientationAndThePrivacyPolicy) {
         EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540x960");
         EXPECT_TRUE(display().autoRotation.toPortraitUpsideDown && !display().autoRotation.toLandscapeLeft);
     }
+    press("LanguageDeButton");
+    EXPECT_EQ(label("ResolutionSliderText"), "75\u00A0%");
 }
 
 TEST_F(SettingsTest, HintsExplainTheCurrentChoiceAndDebugIsNotStored) {
