@@ -271,6 +271,28 @@ TEST_P(PlayerTexts, ReadAsTheLanguagesOwn) {
         ADD_FAILURE() << fault;
 }
 
+TEST_P(PlayerTexts, AChangeOfLanguageShowsWhatAStartInItShows) {
+    const auto readSettingsAndMenu = [this](Reading& into, std::optional<Language> choose) {
+        press("SettingsButton");
+        if (choose)
+            press(languageButtons.at(*choose));
+        read("settings", into);
+        goBack();
+        read("menu", into);
+    };
+    startAt(mobile());
+    Reading switched;
+    readSettingsAndMenu(switched, language());
+    startAt(mobile());
+    Reading started;
+    readSettingsAndMenu(started, std::nullopt);
+    for (const auto& [place, text] : started) {
+        const auto seen = switched.find(place);
+        EXPECT_TRUE(seen != switched.end() && seen->second == text)
+            << fmt::format("{}: {:?} after the change", place, seen != switched.end() ? seen->second : "");
+    }
+}
+
 /// What no walk reaches, the words after a landing or a crash and the editor's refusals among them, stands in the
 /// language files as the player reads it; so do the patterns that the code fills.
 class LanguageFile : public SceneTest, public testing::WithParamInterface<int> {};

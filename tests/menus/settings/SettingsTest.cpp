@@ -96,8 +96,6 @@ TEST_F(SettingsTest, VolumesReachTheMixer) {
         EXPECT_NEAR(audioMixer().getFloat("soundsVol"), -13.87f, 0.01f);
         EXPECT_EQ(label("MusicSliderText") + label("SoundSliderText"), "0%45%");
     }
-    press("LanguageFrenchFranceButton");
-    EXPECT_EQ(label("MusicSliderText") + label("SoundSliderText"), "0\u00A0%45\u00A0%");
 }
 
 TEST_F(SettingsTest, AntialiasingAndUiSizeStepAndStopAtTheirEnds) {
@@ -167,8 +165,6 @@ TEST_F(SettingsTest, APhoneHasResolutionOrientationAndThePrivacyPolicy) {
         EXPECT_EQ(label("ResolutionSliderText") + " " + label("resolutionValueText"), "75% 540x960");
         EXPECT_TRUE(display().autoRotation.toPortraitUpsideDown && !display().autoRotation.toLandscapeLeft);
     }
-    press("LanguageDeButton");
-    EXPECT_EQ(label("ResolutionSliderText"), "75\u00A0%");
 }
 
 TEST_F(SettingsTest, HintsExplainTheCurrentChoiceAndDebugIsNotStored) {
