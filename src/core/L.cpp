@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/FieldText.h"
 #include "platform/sdk/Texts.h"
+#include "platform/text/Culture.h"
 #include "platform/text/Font.h"
 #include "platform/text/Plural.h"
 
@@ -30,6 +31,8 @@ namespace {
 constexpr std::array resourceNames{"LANG_EN", "LANG_RU", "LANG_FR", "LANG_DE", "LANG_JA", "LANG_CH", "LANG_ES"};
 /// Whose plural rules the texts follow, indexed the same way.
 constexpr std::array pluralLanguages{"en", "ru", "fr", "de", "ja", "zh", "es"};
+/// Whose numbers and dates the player reads, indexed the same way.
+constexpr std::array locales{"en_US", "ru_RU", "fr_FR", "de_DE", "ja_JP", "zh_CN", "es_ES"};
 
 /// Of the language read last.
 std::string_view pluralLanguageRead = "en";
@@ -45,6 +48,7 @@ struct LanguageOfThisRun : Service {
         initialized = false;
         lang_initialized.clear();
         pluralLanguageRead = "en";
+        culture::set("");
         strings.clear();
         for (std::string* text : addressesOf(TEXT_KEYS))
             text->clear();
@@ -93,6 +97,8 @@ bool init(Language lang, const pugi::xml_document& document) {
     initStaticStrings();
     sdk::setLanguage(lang_initialized, std::string(pluralLanguageRead));
     font::setHanForms(lang == Language::JA ? HanForms::Japanese : HanForms::Chinese);
+    font::setWidePunctuation(lang == Language::JA || lang == Language::CHsimplified);
+    culture::set(locales.at(std::size_t(lang)));
     return true;
 }
 

@@ -60,7 +60,11 @@
     youMayOptForNonPersAds, byPressingYesConfirmAds, youCanWithdrawConsentAnyTime, personalizedAds, graphics, \
     fullscreen, landscape, hardSaveConfirmQuestion, vSync, clone, uiSize, nameCanNotBeEmpty, nameIsNotValid, \
     nameIsAlreadyTaken, errorRenaming, loadedLevelsFromLevelPack, errorLoadingLevelPack, noLevelPackElement, add, \
-    properties, errorDeletingLevel
+    properties, errorDeletingLevel, levelBanner, levelBannerNamed, labelValue, asideForm, listItem, question, \
+    withHint, topLeft, topRight, bottomLeft, bottomRight, autoPortrait, autoLandscape, chapterCompleted, debug, \
+    theDevelopers, playersAndContributors, cloudSaveDescription, chapterTitle, thanksForFlying, \
+    touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm, hardcoreModeIsOn, hardcoreModeIsOff, \
+    noObjectsSelected, objectsSelected, inSeconds
 // clang-format on
 
 namespace pugi {
@@ -102,6 +106,16 @@ std::string PrintAllStringNames();
 template <class... Args>
 std::string format(const std::string& text, const Args&... args) {
     return fmt::format(fmt::runtime(text), args...);
+}
+
+/// "Label: value", set as the language sets it.
+inline std::string labelled(std::string_view label, std::string_view value) {
+    return format(labelValue, label, value);
+}
+
+/// "Text (aside)", the same way.
+inline std::string parenthesized(std::string_view text, std::string_view aside) {
+    return format(asideForm, text, aside);
 }
 
 /// Of one of the texts above, the variant whose words follow this count. A file may give a key variants by the plural

@@ -112,7 +112,7 @@ void reportFailedSave(ProceduralLevelSerializer::Mode mode, std::string_view err
         Toast::Show(fmt::format("Exception while exporting level as text : {}", error));
         logError("Exception while exporting level as text: {}", error);
     } else {
-        Toast::Show(fmt::format("{}: {}", L::exceptionWhileSavingLevelToFile, error));
+        Toast::Show(L::labelled(L::exceptionWhileSavingLevelToFile, error));
         logError("Exception while saving level to file: {}", error);
     }
 }

@@ -66,6 +66,11 @@ public:
 
     /// The name of a level file without its extension.
     static std::string levelNameOf(const std::filesystem::path& file);
+
+    /// How a player reads a file's name: one named by `GetLevelNameFromDateTime` as the word for a level and the date
+    /// and time in the player's language, "Niveau 01/06/2024 12:00:11", and the number that made it unique in
+    /// parentheses. Other names stay as they are.
+    static std::string shownNameOf(std::string_view fileName);
     static bool IsValidFilename(std::string_view testName);
 
     void fields(Fields& f) override;

@@ -28,10 +28,27 @@ std::string placeholdersOf(const std::string& text) {
 class EveryLanguage : public SceneTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
-    std::map<std::string_view, std::string> placeholders{
-        {"completeAtLeastLevels", "{0}"},         {"completeOverallLevelToUnlock", "{0}"},
-        {"unknownLevelVersion", "{0}"},           {"ErrorLoadingPlaceholder", "{0}"},
-        {"ErrorSavingToCloudPlaceholder", "{0}"}, {"loadedLevelsFromLevelPack", "{0}{1}"}};
+    std::map<std::string_view, std::string> placeholders{{"completeAtLeastLevels", "{0}"},
+                                                         {"completeOverallLevelToUnlock", "{0}"},
+                                                         {"unknownLevelVersion", "{0}"},
+                                                         {"ErrorLoadingPlaceholder", "{0}"},
+                                                         {"ErrorSavingToCloudPlaceholder", "{0}"},
+                                                         {"loadedLevelsFromLevelPack", "{0}{1}"},
+                                                         {"levelBanner", "{0}{1}{2}{3}"},
+                                                         {"levelBannerNamed", "{0}{1}"},
+                                                         {"labelValue", "{0}{1}"},
+                                                         {"labelForm", "{0}"},
+                                                         {"asideForm", "{0}{1}"},
+                                                         {"withHint", "{0}{1}"},
+                                                         {"listItem", "{0}"},
+                                                         {"question", "{0}"},
+                                                         {"chapterTitle", "{0}"},
+                                                         {"chapterCompleted", "{0}"},
+                                                         {"cloudSaveDescription", "{0}{1}"},
+                                                         {"objectsSelected", "{0}"},
+                                                         {"inSeconds", "{0}"}};
+    // Chinese names the chapter and the level by their numbers alone: 第1章 第9关.
+    const std::map<std::string_view, std::string> mayLeaveOut{{"levelBanner", "{0}{2}"}};
     ASSERT_TRUE(L::init(Language(GetParam())));
     EXPECT_EQ(L::lang_initialized, enumName(Language(GetParam())));
 
@@ -49,7 +66,12 @@ TEST_P(EveryLanguage, HasEveryKeyPlaceholderAndGlyph) {
         }
         EXPECT_TRUE(std::ranges::find(L::keys(), key) != L::keys().end()) << entry;
         EXPECT_FALSE(text.empty()) << entry;
-        EXPECT_EQ(placeholdersOf(text), placeholders[key]) << entry;
+        const std::string found = placeholdersOf(text);
+        if (found != placeholders[key]) {
+            const auto left = mayLeaveOut.find(key);
+            EXPECT_TRUE(left != mayLeaveOut.end() && placeholdersOf(found + left->second) == placeholders[key])
+                << entry;
+        }
         // As the labels set them: buttons in spaced-out capitals.
         for (const FontWeight weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
             for (const auto& [shown, tracking] : {std::pair(text, 0.f), {toUpper(text), 0.1f}}) {
@@ -86,8 +108,8 @@ TEST_F(Texts, FrenchKeepsHighPunctuationOnItsLineAndCurlsItsApostrophes) {
             faulty.push_back(key);
     }
     EXPECT_THAT(faulty, testing::IsEmpty());
-    // The confirmation adds its own question mark to this text.
-    EXPECT_TRUE(L::areYouSure.ends_with("\u202F"));
+    // The confirmation adds the question mark, after a thin space.
+    EXPECT_EQ(L::format(L::question, L::areYouSure), "Effacer ce niveau\u202F?");
 }
 
 TEST_F(Texts, MarkersSayWhatIsMissing) {

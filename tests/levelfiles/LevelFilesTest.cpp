@@ -122,6 +122,20 @@ TEST_F(LevelFilesTest, NewLevelsNeverTakeAnothersFile) {
                             "Level20240131093005-3.lvl", "Level20240131093005.lvl"));
 }
 
+TEST_F(LevelFilesTest, ANameGivenByTheClockReadsAsALevelOfThatMomentInThePlayersLanguage) {
+    const std::tuple<Language, const char*, const char*> cases[] = {
+        {Language::EN, "Level20240131093005.lvl", "Level 1/31/24, 9:30:05\u202FAM"},
+        {Language::FR, "Level20240131093005-2.lvl", "Niveau 31/01/2024 09:30:05 (2)"},
+        {Language::JA, "sub/Level20240131213005.lvl", "sub/ステージ 2024/01/31 21:30:05"},
+        {Language::RU, "Cave.lvl", "Cave.lvl"},
+        {Language::DE, "Level2024013109300.lvl", "Level2024013109300.lvl"},
+    };
+    for (const auto& [language, file, shown] : cases) {
+        L::init(language);
+        EXPECT_EQ(ProceduralLevelSerializer::shownNameOf(file), shown) << file;
+    }
+}
+
 TEST_F(LevelFilesTest, AFailedSaveSaysSoAndKeepsTheSlotAndItsTime) {
     ASSERT_TRUE(openFile(cave));
     const int slotId = game().generatorEditorLastLevelId;

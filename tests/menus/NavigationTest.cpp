@@ -246,9 +246,9 @@ TEST_F(Menus, TheAboutPanelOpensItsLinksAndKeepsASecret) {
 
     const Text& studio = named("tarnwikText").get<Text>();
     const Vec2 point = studio.rectTransform().screenRect().center();
-    for (const char* expected : {"studioName", "studioName", "hiddenCredit"}) {
+    for (const std::string* expected : {&L::theDevelopers, &L::theDevelopers, &L::thanksForFlying}) {
         play(fmt::format("mouse click {} {}", point.x, point.y));
-        EXPECT_EQ(studio.text(), GameConfig::value(expected));
+        EXPECT_EQ(studio.text(), *expected);
     }
 }
 

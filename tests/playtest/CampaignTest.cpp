@@ -64,7 +64,7 @@ TEST_F(WholeCampaign, IsPlayedFromWinToWin) {
             const FlightResult flight = fly(*driver, Trial{key}.route());
             ASSERT_TRUE(flight.won) << flight.failure;
             if (&level == &pack.levelsList.back()) {
-                EXPECT_THAT(Toast::currentText(), HasSubstr(L::isCompletedFemaleFormRu));
+                EXPECT_THAT(Toast::currentText(), HasSubstr(L::format(L::chapterCompleted, pack.name)));
             }
             expectOpenAfter(++wins);
             play("wait 0.5\nkey Space tap");

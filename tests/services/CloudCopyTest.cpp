@@ -163,13 +163,13 @@ TEST_F(CloudCopy, ABadStoreIsReportedAndCostsNoLocalProgress) {
     files::write(storeFile, readOnly);
     GPG::SaveGlobalToCloud(record(), true);
     awaitAnswers();
-    EXPECT_EQ(takeToast(), L::format(L::ErrorSavingToCloudPlaceholder, "InternalError"));
+    EXPECT_EQ(takeToast(), L::format(L::ErrorSavingToCloudPlaceholder, "the service ran into a problem"));
 
     press("SettingsButton");
     press("LoadCloudSaveButton");
     files::write(storeFile, std::string(4096, 'x'));
     press("LoadButton");
-    EXPECT_EQ(takeToast(), L::format(L::ErrorLoadingPlaceholder, "InternalError"));
+    EXPECT_EQ(takeToast(), L::format(L::ErrorLoadingPlaceholder, "the service ran into a problem"));
     press("AchievementsButton");
     EXPECT_THAT(play("texts"), HasSubstr("not available right now"));
 

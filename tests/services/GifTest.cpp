@@ -72,7 +72,7 @@ TEST_F(GifTest, ASingleRecordingExportsItself) {
     openPanel();
     recordASecond();
     play("key Left down\nkey Right down\nwait 0.5");
-    EXPECT_EQ(status(), "Recording(0.5)");
+    EXPECT_EQ(status(), "Recording (0.5)");
     awaitState(PreProcessing);
     stopDrawing();
     EXPECT_FALSE(recorder().enabled());
@@ -106,7 +106,7 @@ TEST_F(GifTest, AContinuousRecordingKeepsTheLastSecondThroughPausesAndCrashes) {
 
     game().rocket->ReplaceRocketBodyWithPieces();
     play("wait 0.3\nkey A tap\nwait 1.5");
-    EXPECT_EQ(status(), "Recording(1.0)");
+    EXPECT_EQ(status(), "Recording (1.0)");
     stopDrawing();
     openPanel();
     EXPECT_FALSE(offers("RecordButton"));
@@ -150,7 +150,7 @@ TEST_F(GifTest, QuittingFinishesAFileThatHasBeenBegun) {
     recordASecond();
     Worker::keepInStep(false);
     ASSERT_TRUE(driver->runUntil([] { return script().isSaving(); }));
-    EXPECT_THAT(status(), HasSubstr("\nExport : "));
+    EXPECT_THAT(status(), HasSubstr("\nExport: "));
     driver.reset();
     ASSERT_THAT(exported(), SizeIs(1));
     EXPECT_THAT(GifFile(files::read(exported().front())).frames, SizeIs(24));

@@ -40,8 +40,8 @@ void playMusicOf(int levelPackId) {
 }
 
 std::string levelTitle(const LevelPack& pack, const Level& level, int index) {
-    const std::string title = fmt::format("{} \"{}\" {} {}", L::chapter, pack.name, L::levelStr, index + 1);
-    return level.levelName.empty() ? title : fmt::format("{} - \"{}\"", title, level.levelName);
+    const std::string title = L::format(L::levelBanner, L::chapter, pack.name, L::levelStr, index + 1);
+    return level.levelName.empty() ? title : L::format(L::levelBannerNamed, title, level.levelName);
 }
 
 bool hasFile(const Level& level) {
@@ -116,7 +116,11 @@ bool GameController::LoadLevel(int levelPackId, int levelId, bool showToastWithL
     removeHints(*UICanvasWorldSpace);
     addHints(levelPackId, levelId, *loadedLevel, UIHintPrefab, *UICanvasWorldSpace);
     if (showToastWithLevelPAckAndLevel)
-        Toast::Show(levelTitle(*getLevelPack(levelPackId), *level, getLevelIndex(levelPackId, levelId)));
+        // Composed anew when it returns, in case the language changed in between.
+        Toast::ShowWords([this, levelPackId, levelId] {
+            const Level* shown = getLevel(levelPackId, levelId);
+            return shown ? levelTitle(*getLevelPack(levelPackId), *shown, getLevelIndex(levelPackId, levelId)) : "";
+        });
 
     if (levelPackId == 1 && levelId == 1 && !isRestart && !global.hardcore)
         SetLevelAsTutorial();

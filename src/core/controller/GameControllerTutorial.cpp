@@ -17,8 +17,8 @@ const Vec3 scaleForBothSides(0.4f, 1, 0);
 const Vec3 landingSitePadding(0, 3, 0);
 
 std::string keyPrompt(const std::string& engine, bool leftKeys) {
-    return fmt::format("{} ({})", GameController::FirstLetterToUpper(engine),
-                       leftKeys ? L::leftThrustTurningHintPC : L::rightThrustTurningHintPC);
+    return L::parenthesized(GameController::FirstLetterToUpper(engine),
+                            leftKeys ? L::leftThrustTurningHintPC : L::rightThrustTurningHintPC);
 }
 
 std::string promptOf(const GameController& game) {

@@ -40,7 +40,14 @@ void Toast::Show(std::string_view message, float timeWithFullAlpha, float timeFo
     toast.timeForFade_ = timeForFade;
     toast.timeLeft_ = timeWithFullAlpha + timeForFade;
     toast.onRealTime_ = updateInCoroutine;
+    toast.words_ = nullptr;
     Unhide();
+}
+
+void Toast::ShowWords(std::function<std::string()> words, float timeWithFullAlpha) {
+    Show(words(), timeWithFullAlpha);
+    if (instance_)
+        instance_->words_ = std::move(words);
 }
 
 void Toast::ShowAppend(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine) {
@@ -74,6 +81,8 @@ void Toast::Hide(bool abilityToUnhide) {
 void Toast::Unhide() {
     if (!instance_)
         return;
+    if (instance_->hidden_ && instance_->words_ && instance_->timeLeft_ > 0)
+        instance_->text->setText(instance_->words_());
     instance_->hidden_ = false;
     instance_->showStrength();
 }

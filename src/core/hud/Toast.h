@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <functional>
+
 namespace tq {
 
 class Text;
@@ -21,6 +23,9 @@ public:
     static void Show(std::string_view message, float timeWithFullAlpha = timeWithFullAlphaDefault,
                      bool updateInCoroutine = false);
     static void Show(std::string_view message, float timeWithFullAlpha, float timeForFade, bool updateInCoroutine);
+
+    /// Shows what `words` return, and asks them again whenever the message comes back from hiding.
+    static void ShowWords(std::function<std::string()> words, float timeWithFullAlpha = timeWithFullAlphaDefault);
 
     /// Adds a line below whatever is showing, and starts the time afresh.
     static void ShowAppend(std::string_view message, float timeWithFullAlpha, bool updateInCoroutine);
@@ -48,6 +53,7 @@ private:
     float timeLeft_ = 0;
     bool hidden_ = false;
     bool onRealTime_ = false;
+    std::function<std::string()> words_;  ///< Of the message showing, if it was given so.
 };
 
 }  // namespace tq

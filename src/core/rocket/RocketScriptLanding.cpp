@@ -27,7 +27,7 @@ void promptNextLevel() {
 }
 
 void announceEndOfChapter(const LevelPack& chapter) {
-    appendNews(fmt::format(" {} {} {}", L::chapter, chapter.name, L::isCompletedFemaleFormRu));
+    appendNews(L::format(L::chapterCompleted, chapter.name));
     if (ToolCanvasScript::IsHardcoreModeAvailable() && !game().global.hardcore)
         appendNews(L::hardcoreModeUnlocked);
     if (&chapter == &game().levelPacksList.front() && !game().global.hardcore)

@@ -25,7 +25,7 @@ constexpr int readsUnlimited = 100000;
 constexpr float leastGenerationTime = 0.05f;
 
 std::string labelled(const std::string& label, const std::string& value) {
-    return StringExtensions::FirstLetterToUpper(label) + ": " + value;
+    return L::labelled(StringExtensions::FirstLetterToUpper(label), value);
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ std::string LevelEditorRocketGenerator::ToString() const {
     using culture::fixed;
     const bool bySpeed = moveMode == FollowRocketScript::MoveMode::Speed;
     return fmt::format(
-        "{}, {}, {}, {}, {}, {}", labelled(L::generationTime, fixed(generationTime, 1) + L::secondShort),
-        labelled(L::initialProgress, fixed(std::nearbyint(initialProgress * 100), 0) + "%"),
+        "{}, {}, {}, {}, {}, {}", labelled(L::generationTime, L::format(L::inSeconds, fixed(generationTime, 1))),
+        labelled(L::initialProgress, culture::percent(std::nearbyint(initialProgress * 100))),
         labelled(L::overallRocketLimit, overallRocketLimit < readsUnlimited ? std::to_string(overallRocketLimit) : "∞"),
         bySpeed ? labelled(L::moveSpeed, fixed(moveSpeed, 1)) : labelled(L::moveForce, fixed(moveForce, 0)),
         labelled(L::rotationSpeed, fixed(rotationSpeed, 1)),

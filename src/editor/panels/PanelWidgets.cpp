@@ -12,7 +12,7 @@ void setUpSlider(Slider& slider, Vec2 limits, float value) {
 }
 
 void showValue(Text& text, std::string_view label, std::string_view value) {
-    text.setText(fmt::format("{}: {}", firstLetterToUpper(label), value));
+    text.setText(L::labelled(firstLetterToUpper(label), value));
 }
 
 void showHint(std::string_view text) {

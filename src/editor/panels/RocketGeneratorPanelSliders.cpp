@@ -57,11 +57,11 @@ void RocketGeneratorPanelUIScript::showValues() const {
 }
 
 void RocketGeneratorPanelUIScript::SetGenerationTimeText() const {
-    showValue(*GenerationTimeText, L::generationTime, culture::fixed(generationTime, 1) + L::secondShort);
+    showValue(*GenerationTimeText, L::generationTime, L::format(L::inSeconds, culture::fixed(generationTime, 1)));
 }
 
 void RocketGeneratorPanelUIScript::SetInitialProgressText() const {
-    showValue(*InitialProgressText, L::initialProgress, fmt::format("{}%", roundToInt(initialProgress * 100)));
+    showValue(*InitialProgressText, L::initialProgress, culture::percent(roundToInt(initialProgress * 100)));
 }
 
 void RocketGeneratorPanelUIScript::SetOverallRocketLimitText() const {

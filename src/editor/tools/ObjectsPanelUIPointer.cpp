@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "core/L.h"
 #include "core/hud/Toast.h"
 #include "editor/objects/LevelEditorRocketGenerator.h"
 #include "editor/tools/EditingMapPanelUI.h"
@@ -196,7 +197,7 @@ void ObjectsPanelUI::selectRegionTo(Vec2 point) {
          overlapBox((pressedPoint_ + point) / 2.f, glm::abs(point - pressedPoint_), onEditorLayer()))
         if (LevelEditorObject* record = map->GetLevelEditorObjectFromGameObject(collider->object()))
             group.emplace_back(record);
-    Toast::Show(group.empty() ? "Selected NO objects" : fmt::format("Selected {} objects", group.size()));
+    Toast::Show(group.empty() ? L::noObjectsSelected : L::format(L::objectsSelected, group.size()));
     setMode(Default);
     chooseGroup(std::move(group));
 }

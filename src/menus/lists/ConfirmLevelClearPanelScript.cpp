@@ -15,7 +15,7 @@ void ConfirmLevelClearPanelScript::fields(Fields& f) {
 void ConfirmLevelClearPanelScript::SetStrings() const {
     setCaption(*YesButton, L::yes);
     setCaption(*CancelButton, L::cancel);
-    AreYouSureText->setText(toUpper(L::areYouSure) + "?");
+    AreYouSureText->setText(L::format(L::question, toUpper(L::areYouSure)));
 }
 
 }  // namespace tq

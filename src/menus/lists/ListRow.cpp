@@ -32,7 +32,7 @@ void ListRow::awake() {
 
 void ListRow::show(int indexNumber, std::string_view levelName, float bestTime) {
     text1->setText(levelName.empty() ? std::to_string(indexNumber)
-                                     : fmt::format("{}: {}", indexNumber, literalText(levelName)));
+                                     : L::labelled(std::to_string(indexNumber), literalText(levelName)));
     setColors(indexNumber);
 
     const bool completed = bestTime > 0;

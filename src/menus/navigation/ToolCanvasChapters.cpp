@@ -102,10 +102,11 @@ void ToolCanvasScript::SetChapterButtonsActive(bool active, bool instantTransiti
 void ToolCanvasScript::refreshChapter(int packIndex, Button& button) const {
     const LevelPack& pack = game().levelPacksList.at(packIndex);
     const bool open = !whyChapterIsClosed(pack.id);
-    std::string label = L::chapter + " " + pack.name;
-    if (open)
-        label += fmt::format(" ({}/{})", getNumberOfCompletedLevelsInLevelPack(packIndex), pack.levelsList.size());
-    button.label().setText(label);
+    const std::string title = L::format(L::chapterTitle, pack.name);
+    button.label().setText(
+        open ? L::parenthesized(title, fmt::format("{}/{}", getNumberOfCompletedLevelsInLevelPack(packIndex),
+                                                   pack.levelsList.size()))
+             : title);
 
     for (SceneObject* child : button.object().children()) {
         if (auto* art = child->find<Image>())
@@ -136,7 +137,7 @@ void ToolCanvasScript::closeHardcoreDescription() {
 
 void ToolCanvasScript::SetHardcoreButton() {
     const bool on = game().global.hardcore;
-    setLabel(*hardcoreButton, L::hardcoreMode + " " + toUpper(on ? L::on : L::off));
+    setLabel(*hardcoreButton, on ? L::hardcoreModeIsOn : L::hardcoreModeIsOff);
     Ref(hardcoreButton->object().findDescendant("RedImage"))->setActive(on);
 }
 

@@ -56,7 +56,7 @@ void ToolCanvasScript::ActivateLevelsPanel() {
 
 void ToolCanvasScript::addLevelRows(const LevelPack& pack) {
     const auto& panel = LevelsPanel->get<LevelsPanelScript>();
-    panel.setTitle(L::chapter + " " + pack.name);
+    panel.setTitle(L::format(L::chapterTitle, pack.name));
 
     const int lastIndex = static_cast<int>(pack.levelsList.size()) - 1;
     std::optional<int> nextToPlay;

@@ -178,7 +178,7 @@ void ToolCanvasScript::AddLevelEditorSlotsLogicIsPC(LevelsPanelScript& levelsPan
         rows.add(
             height, [ this, &levelsPanelScript, &itemsGrid, file, bestTime, height, number = ++number ]() -> auto& {
                 auto& row = addSlotRow(levelsPanelScript, itemsGrid);
-                row.set(file.slotId, bestTime, file.name, number);
+                row.set(file.slotId, bestTime, ProceduralLevelSerializer::shownNameOf(file.name), number);
                 row.SetPlayEditClearButtons(true);
                 row.SetHeight(height);
                 wireSlotRow(row, file.path);

@@ -14,7 +14,7 @@ namespace tq {
 REGISTER_COMPONENT(AboutPanelScript);
 
 void AboutPanelScript::fields(Fields& f) {
-    FIELDS(f, bruvaneTextString, bruvaneButtonString, tarnwikTextString, tarnwikButtonString, moreOurGamesButtonString);
+    FIELDS(f, bruvaneButtonString, tarnwikButtonString, moreOurGamesButtonString);
     FIELDS(f, createdByText, tarnwikText, withHelpOfText, bruvaneText, MonetizeVideoText, musicAudioText, tarnwikButton,
            bruvaneButton, moreOurGamesButton, PrivacyPolicyButton, CopyToClipboardButton);
 }
@@ -39,8 +39,8 @@ void AboutPanelScript::setStrings() const {
     withHelpOfText->setText(toUpper(L::withHelpOf));
     moreOurGamesButton->label().setText(L::moreOurGames);
     PrivacyPolicyButton->label().setText(L::privacyPolicy);
-    tarnwikText->setText(tarnwikTextString);
-    bruvaneText->setText(bruvaneTextString);
+    tarnwikText->setText(L::theDevelopers);
+    bruvaneText->setText(L::playersAndContributors);
     tarnwikButton->label().setText(tarnwikButtonString);
     bruvaneButton->label().setText(bruvaneButtonString);
     if (musicAudioText)

@@ -11,9 +11,7 @@ class Text;
 /// Credits and links.
 class AboutPanelScript : public Component {
 public:
-    std::string bruvaneTextString = GameConfig::value("coAuthorName");
     std::string bruvaneButtonString = GameConfig::value("coAuthorHost");
-    std::string tarnwikTextString = GameConfig::value("studioName");
     std::string tarnwikButtonString = GameConfig::value("studioHost");
     std::string moreOurGamesButtonString = GameConfig::value("moreGamesLink");
 

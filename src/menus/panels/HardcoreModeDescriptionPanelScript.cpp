@@ -14,8 +14,9 @@ void HardcoreModeDescriptionPanelScript::fields(Fields& f) {
 
 void HardcoreModeDescriptionPanelScript::setStrings() const {
     titleText->setText(firstLetterToUpper(L::hardcoreMode));
-    descriptionText->setText(fmt::format("- {}\n- {}\n- {}\n\n{}", L::thrustMorePowerful, L::legsWeaker,
-                                         L::separateTimeRecordsAndProgress,
+    const auto item = [](const std::string& text) { return L::format(L::listItem, text); };
+    descriptionText->setText(fmt::format("{}\n{}\n{}\n\n{}", item(L::thrustMorePowerful), item(L::legsWeaker),
+                                         item(L::separateTimeRecordsAndProgress),
                                          firstLetterToUpper(L::toTurnTouchHardcoreButton)));
 }
 

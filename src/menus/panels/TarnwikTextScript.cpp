@@ -1,5 +1,6 @@
 #include "menus/panels/TarnwikTextScript.h"
 
+#include "core/L.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -12,13 +13,9 @@ constexpr int pressesNeeded = 3;
 
 REGISTER_COMPONENT(TarnwikTextScript);
 
-void TarnwikTextScript::fields(Fields& f) {
-    FIELDS(f, tarnwikHiddenText);
-}
-
 void TarnwikTextScript::onPointerDown(const PointerEvent&) {
     if (++counter >= pressesNeeded)
-        object().get<Text>().setText(tarnwikHiddenText);
+        object().get<Text>().setText(L::thanksForFlying);
 }
 
 }  // namespace tq

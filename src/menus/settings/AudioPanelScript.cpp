@@ -6,6 +6,7 @@
 #include "menus/Captions.h"
 #include "menus/music/MusicManager.h"
 #include "platform/scene/Fields.h"
+#include "platform/text/Culture.h"
 #include "platform/ui/controls/Slider.h"
 
 namespace tq {
@@ -17,7 +18,7 @@ void setMixerVolume(std::string_view parameter, float volume) {
 }
 
 std::string percentOf(float volume) {
-    return fmt::format("{}%", roundToInt(clamp01(volume) * 100));
+    return culture::percent(roundToInt(clamp01(volume) * 100));
 }
 
 }  // namespace
@@ -41,6 +42,9 @@ void AudioPanelScript::Init() {
 void AudioPanelScript::SetStrings() {
     setTitle(MusicText, L::music);
     setTitle(SoundText, L::sound);
+    // The percentages follow the language too: 100 % in French.
+    setMusicSliderText();
+    setSoundSliderText();
 }
 
 void AudioPanelScript::showRecord() {

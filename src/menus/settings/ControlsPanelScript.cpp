@@ -46,9 +46,14 @@ void ControlsPanelScript::ControlsNormalInverseButtonTouched(bool normal) {
 void ControlsPanelScript::ControlsHintButtonTouched() {
     constexpr float toastSeconds = 3;
     MusicManager::playClick();
-    Toast::Show(game().global.controlsInverse ? L::touchLeftScreenRightThrust + "\n" + L::touchRightScreenLeftThrust
-                                              : L::touchLeftScreenLeftThrust + "\n" + L::touchRightScreenRightThrust,
-                toastSeconds, true);
+    // Keys on a desktop, the sides of the screen elsewhere.
+    const bool keys = game().IsPC;
+    const bool inverse = game().global.controlsInverse;
+    const std::string& left = inverse ? (keys ? L::touchLeftScreenRightThrustPC : L::touchLeftScreenRightThrust)
+                                      : (keys ? L::touchLeftScreenLeftThrustPC : L::touchLeftScreenLeftThrust);
+    const std::string& right = inverse ? (keys ? L::touchRightScreenLeftThrustPC : L::touchRightScreenLeftThrust)
+                                       : (keys ? L::touchRightScreenRightThrustPC : L::touchRightScreenRightThrust);
+    Toast::Show(left + "\n" + right, toastSeconds, true);
 }
 
 }  // namespace tq

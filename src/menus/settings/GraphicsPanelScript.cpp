@@ -10,6 +10,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Fields.h"
 #include "platform/system/Display.h"
+#include "platform/text/Culture.h"
 #include "platform/ui/controls/Slider.h"
 
 namespace tq {
@@ -45,6 +46,7 @@ void GraphicsPanelScript::SetStrings() {
     setTitle(GraphicsText, L::graphics);
     setTitle(ResolutionText, L::resolution);
     setTitle(AntialiasingText, L::antialiasing);
+    setResolutionSliderText();
     setAntialiasingValueText();
     setTitle(FullscreenText, L::fullscreen);
     setTitle(VsyncText, L::vSync);
@@ -70,7 +72,7 @@ void GraphicsPanelScript::setResolutionSlider() const {
 }
 
 void GraphicsPanelScript::setResolutionSliderText() const {
-    ResolutionSliderText->setText(fmt::format("{}%", game().global.resolution));
+    ResolutionSliderText->setText(culture::percent(game().global.resolution));
     SetResolutionValueText();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 void explain(const std::string& name, const std::string& hint) {
     constexpr float toastSeconds = 4;
-    Toast::Show(GameController::FirstLetterToUpper(name) + " - " + hint, toastSeconds, true);
+    Toast::Show(L::format(L::withHint, GameController::FirstLetterToUpper(name), hint), toastSeconds, true);
 }
 
 }  // namespace

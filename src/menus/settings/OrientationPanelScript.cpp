@@ -23,8 +23,8 @@ std::string OrientationPanelScript::captionOf(Orientation orientation) {
     case Orientation::PortraitUpsideDown: return L::portraitUpsideDown;
     case Orientation::LandscapeLeft: return L::landscapeLeft;
     case Orientation::LandscapeRight: return L::landscapeRight;
-    case Orientation::AutoPortrait: return L::auto_ + " " + L::portrait;
-    case Orientation::AutoLandscape: return L::auto_ + " " + L::landscape;
+    case Orientation::AutoPortrait: return L::autoPortrait;
+    case Orientation::AutoLandscape: return L::autoLandscape;
     default: return L::auto_;
     }
 }

@@ -21,8 +21,12 @@ void PausePositionPanelScript::fields(Fields& f) {
 }
 
 std::string PausePositionPanelScript::captionOf(ButtonPosition position) {
-    return (position == TopLeft || position == TopRight ? L::top : L::bottom) + " " +
-           (position == TopLeft || position == BottomLeft ? L::left : L::right);
+    switch (position) {
+    case TopLeft: return L::topLeft;
+    case TopRight: return L::topRight;
+    case BottomLeft: return L::bottomLeft;
+    default: return L::bottomRight;
+    }
 }
 
 std::vector<ChoiceSection::Choice> PausePositionPanelScript::choices() {

@@ -178,7 +178,7 @@ void SettingsPanelScript::setStrings() const {
     creditsText->setText(toUpper(L::Credits));
     setCaption(*controlsButton, game().global.controlsInverse ? L::inverse : L::usualControls);
     setCaption(*fpsButton, onOrOff(game().global.showFPS));
-    debugButton->label().setText("Debug\n" + toUpper(onOrOff(game().isDebug)));
+    debugButton->label().setText(toUpper(L::debug) + "\n" + toUpper(onOrOff(game().isDebug)));
     for (Option& option : options()) {
         std::ranges::transform(option.captions, option.captions.begin(), toUpper);
         option.dropdown->options = std::move(option.captions);

@@ -8,6 +8,7 @@
 #include "menus/settings/AudioPanelScript.h"
 #include "menus/settings/GraphicsPanelScript.h"
 #include "menus/settings/OrientationPanelScript.h"
+#include "menus/settings/SettingsSection.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -18,7 +19,7 @@ void SettingsPanelScript1_8::fields(Fields& f) {
     FIELDS(f, SettingsText, languagePanelScript, pausePositionPanelScript, audioPanelScript, controlsPanelScript,
            timerPanelScript, waypointPanelScript, legDeploymentPanelScript, graphicsPanelScript, orientationPanelScript,
            googlePlayGamesPanelScript, uIScalePanelScript, adConsentSettingsPanelScript);
-    FIELDS(f, PersonalizedAdsButton, PersonalizedAdsText, PrivacyPolicyButton, privacySection);
+    FIELDS(f, PersonalizedAdsButton, PersonalizedAdsText, PrivacyPolicyButton, privacySection, DebugText);
 }
 
 void SettingsPanelScript1_8::Init() {
@@ -46,6 +47,8 @@ void SettingsPanelScript1_8::onEnable() {
 
 void SettingsPanelScript1_8::SetStrings() const {
     SettingsText->setText(toUpper(L::settings));
+    setCaption(*PrivacyPolicyButton, L::privacyPolicy);
+    DebugText->setText(toUpper(L::debug));
     for (const Ref<SettingsSection>& section : sections())
         section->SetStrings();
     game().ToolCanvas->setPauseMenuStrings();

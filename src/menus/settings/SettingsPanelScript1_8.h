@@ -25,7 +25,7 @@ public:
     Ref<SettingsSection> googlePlayGamesPanelScript, adConsentSettingsPanelScript;  ///< Optional.
 
     Ref<Button> PersonalizedAdsButton, PrivacyPolicyButton;
-    Ref<Text> PersonalizedAdsText;
+    Ref<Text> PersonalizedAdsText, DebugText;
     Ref<SceneObject> privacySection;  ///< Holds those two buttons, which only phones have.
 
     /// A second screen destroys itself here.

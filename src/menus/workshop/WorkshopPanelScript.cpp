@@ -65,8 +65,9 @@ void WorkshopPanelScript::SetSkinRequirementsString() const {
     }
     const int required = RocketScript::LevelsRequiredCompletedOverallToUnlockSkinOnPC(chosenRocketType);
     const int completed = LevelCompletionUtility::GetOverallNumberOfLevelsCompletedNormalAndHardcore(game().global);
-    CosmicSkinRequirementsText->setText(firstLetterToUpper(L::formatCount(L::completeOverallLevelToUnlock, required)) +
-                                        fmt::format(" ({}/{})", completed, required));
+    CosmicSkinRequirementsText->setText(
+        L::parenthesized(firstLetterToUpper(L::formatCount(L::completeOverallLevelToUnlock, required)),
+                         fmt::format("{}/{}", completed, required)));
 
     RectTransform& line = CosmicSkinRequirementsText->rectTransform();
     line.anchoredPosition.x = 0;

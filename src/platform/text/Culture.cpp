@@ -40,9 +40,11 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return text.toUTF8String(bytes);
 }
 
-std::string format(double value, const icu::number::Precision& precision, bool withGroups) {
+std::string format(double value, const icu::number::Precision& precision, bool withGroups,
+                   const icu::MeasureUnit& unit = icu::MeasureUnit()) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(current().locale)
+                                        .unit(unit)
                                         .adoptSymbols(icu::NumberingSystem::createInstanceByName("latn", status))
                                         .precision(precision)
                                         .roundingMode(UNUM_ROUND_HALFUP)
@@ -81,6 +83,10 @@ std::string trimmed(double value, int maxDecimals) {
     return format(value, icu::number::Precision::maxFraction(maxDecimals), false);
 }
 
+std::string percent(double value, int maxDecimals) {
+    return format(value, icu::number::Precision::maxFraction(maxDecimals), false, icu::MeasureUnit::getPercent());
+}
+
 std::string shortest(float value) {
     // Widening the float itself would bring its binary error into view: 0.1 would read 0.10000000149.
     const double asWritten = std::strtod(fmt::format("{}", value).c_str(), nullptr);
@@ -95,6 +101,20 @@ std::string dateAndTime(std::chrono::system_clock::time_point moment) {
     check(form ? U_ZERO_ERROR : U_MISSING_RESOURCE_ERROR);
     icu::UnicodeString text;
     return toUtf8(form->format(std::chrono::duration<UDate, std::milli>(moment.time_since_epoch()).count(), text));
+}
+
+std::string dateAndTime(int year, int month, int day, int hour, int minute, int second) {
+    using namespace std::chrono;
+    const sys_days date =
+        year_month_day(std::chrono::year(year), std::chrono::month(unsigned(month)), std::chrono::day(unsigned(day)));
+    const system_clock::time_point moment = date + hours(hour) + minutes(minute) + seconds(second);
+    std::unique_ptr<icu::DateFormat> form(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium, current().locale));
+    check(form ? U_ZERO_ERROR : U_MISSING_RESOURCE_ERROR);
+    // Read in universal time, the moment above shows the clock's own figures.
+    form->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    icu::UnicodeString text;
+    return toUtf8(form->format(duration<UDate, std::milli>(moment.time_since_epoch()).count(), text));
 }
 
 }  // namespace tq::culture

@@ -22,10 +22,16 @@ std::string grouped(double value, int decimals = 0);
 /// At most this many decimals, without trailing zeros: 1.5.
 std::string trimmed(double value, int maxDecimals);
 
+/// A percentage, 0 to 100, with at most this many decimals: 50%, or 50 % in French.
+std::string percent(double value, int maxDecimals = 0);
+
 /// As few digits as tell this float from its neighbours.
 std::string shortest(float value);
 
 /// The short date and the time with seconds, in local time.
 std::string dateAndTime(std::chrono::system_clock::time_point moment);
+
+/// The same for a date and time of day as a clock showed them, in no time zone.
+std::string dateAndTime(int year, int month, int day, int hour, int minute, int second);
 
 }  // namespace tq::culture

@@ -38,7 +38,18 @@ constexpr float subunitsPerPixel = 64;
 
 struct Script : Service {
     HanForms forms = HanForms::Japanese;
+    bool widePunctuation = false;
 };
+
+/// CJK symbols and punctuation, and full-width forms: Inter has a few of them, at the width of Latin letters.
+bool isHanPunctuation(char32_t character) {
+    return (character >= U'\u3000' && character <= U'\u303F') || (character >= U'\uFF00' && character <= U'\uFFEF');
+}
+
+/// Set wide in Chinese and Japanese texts, narrow in the others.
+bool isSharedPunctuation(char32_t character) {
+    return std::u32string_view(U"‘’“”…—·").find(character) != std::u32string_view::npos;
+}
 
 /// A font file, as FreeType draws it and as HarfBuzz sets it.
 struct OpenFace {
@@ -185,12 +196,18 @@ HanForms hanForms() {
     return service<Script>().forms;
 }
 
+void setWidePunctuation(bool wide) {
+    service<Script>().widePunctuation = wide;
+}
+
 Glyph glyph(char32_t character, FontWeight weight) {
     const int main = static_cast<int>(weight);
     if (!faces().face(main))
         fail("no font is installed; the game needs Inter (the package fonts-inter)");
     const Glyph own = faces().glyph(main, character);
-    if (own.index != 0)
+    const bool wide =
+        isHanPunctuation(character) || (service<Script>().widePunctuation && isSharedPunctuation(character));
+    if (own.index != 0 && !wide)
         return own;
     const int fallback = firstFallback + (hanForms() == HanForms::Chinese ? 2 : 0) + (weight != FontWeight::Regular);
     const Glyph borrowed = faces().glyph(fallback, character);
@@ -249,8 +266,8 @@ const std::vector<SetGlyph>& shape(std::u32string_view text, FontWeight weight, 
     // Enough for every label of several screens; a number that runs on must not fill it for good.
     constexpr std::size_t keptRuns = 4096;
     std::unordered_map<std::u32string, std::vector<SetGlyph>>& runs = faces().runs;
-    const auto how =
-        char32_t(int(weight) << 3 | int(features.ligatures) << 2 | int(features.capitals) << 1 | int(hanForms()));
+    const auto how = char32_t(int(service<Script>().widePunctuation) << 5 | int(weight) << 3 |
+                              int(features.ligatures) << 2 | int(features.capitals) << 1 | int(hanForms()));
     std::u32string key = how + std::u32string(text);
     if (const auto known = runs.find(key); known != runs.end())
         return known->second;

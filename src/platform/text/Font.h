@@ -55,6 +55,10 @@ void prepare();
 void setHanForms(HanForms forms);
 HanForms hanForms();
 
+/// Whether the quotation marks, dashes and dots that Chinese and Japanese share with Latin scripts take the full width
+/// of an ideograph, from the font for Han, as they do in those languages' own texts. Set with the language.
+void setWidePunctuation(bool wide);
+
 /// Where Inter is not installed the system offers another font; with none at all this throws.
 Glyph glyph(char32_t character, FontWeight weight);
 

@@ -4,6 +4,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <memory>
 
@@ -29,13 +30,32 @@ TextLine lineOf(Characters text, std::size_t begin, std::size_t end) {
     return {begin, end, end > begin ? text[end - 1].x + text[end - 1].width - text[begin].x : 0};
 }
 
-icu::BreakIterator& lineBreaker() {
+using MakeBreaker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+std::unique_ptr<icu::BreakIterator> madeBy(MakeBreaker make, std::string_view rules) {
     UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> breaker(make(icu::Locale::getRoot(), status));
     if (!breaker)
-        fail("the rules for breaking lines are missing");
+        fail("the rules for {} are missing", rules);
+    return breaker;
+}
+
+icu::BreakIterator& lineBreaker() {
+    static const auto breaker = madeBy(icu::BreakIterator::createLineInstance, "breaking lines");
     return *breaker;
+}
+
+/// Finds words by their dictionary where no spaces divide them, as in Chinese and Japanese.
+icu::BreakIterator& wordBreaker() {
+    static const auto breaker = madeBy(icu::BreakIterator::createWordInstance, "finding words");
+    return *breaker;
+}
+
+/// Written without spaces between its words: Han, kana and the marks that go with them.
+bool isUnspaced(char32_t code) {
+    const auto c = UChar32(code);
+    return uscript_hasScript(c, USCRIPT_HAN) || uscript_hasScript(c, USCRIPT_HIRAGANA) ||
+           uscript_hasScript(c, USCRIPT_KATAKANA);
 }
 
 /// The positions after `begin` at which a new line may start, and last of all `end`.
@@ -46,9 +66,17 @@ std::vector<std::size_t> breakOpportunities(Characters text, std::size_t begin, 
         units += text[i].code > 0xFFFF ? u'\u4E00' : char16_t(text[i].code);
     icu::BreakIterator& breaker = lineBreaker();
     breaker.setText(units);
+    // Lines may break between any two ideographs or kana, but a reader expects a word to stay whole: 噴射, not 噴|射.
+    icu::BreakIterator& words = wordBreaker();
+    words.setText(units);
     std::vector<std::size_t> positions;
-    for (int at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next())
-        positions.push_back(begin + std::size_t(at));
+    for (int at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next()) {
+        const std::size_t position = begin + std::size_t(at);
+        const bool insideWord = position < end && isUnspaced(text[position - 1].code) &&
+                                isUnspaced(text[position].code) && !words.isBoundary(at);
+        if (!insideWord)
+            positions.push_back(position);
+    }
     return positions;
 }
 

@@ -30,7 +30,7 @@ std::vector<Leaderboard> leaderboards() {
     for (const LevelPack& pack : game().levelPacksList)
         for (const Level& level : pack.levelsList)
             boards.push_back({game().levelLeaderboardDictionary.at({pack.id, level.id}), level.levelName,
-                              fmt::format("{} {}", L::chapter, pack.name)});
+                              L::format(L::chapterTitle, pack.name)});
     return boards;
 }
 

@@ -54,7 +54,7 @@ void GPG::CloudSavesShowSelectUI() {
 
 void GPG::loadFromCloud(const std::string& filename) {
     static constexpr auto showFailure = [](RequestStatus status) {
-        Toast::ShowAppend(L::format(L::ErrorLoadingPlaceholder, enumName(status)), toastSeconds, false);
+        Toast::ShowAppend(L::format(L::ErrorLoadingPlaceholder, sdk::text(enumName(status))), toastSeconds, false);
     };
     logInfo("Loud cloud save: Reading");
     ReadSavedGame(filename, [](RequestStatus openStatus, const SavedGame& opened) {

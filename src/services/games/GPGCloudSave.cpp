@@ -7,6 +7,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
+#include "platform/sdk/Texts.h"
 #include "platform/sdk/games/GameServices.h"
 #include "platform/system/Host.h"
 #include "platform/text/Culture.h"
@@ -77,10 +78,10 @@ void GPG::readCloudData(const SavedGame& game, std::function<void(RequestStatus,
 
 void GPG::WriteSavedGame(const SavedGame& game, std::string savedData, std::function<void(RequestStatus)> callback,
                          int overallLevelsCompleted, int TotalTimePlayed) {
-    SavedGameDetails details{.description = fmt::format("Level progress: {} Saved: {}", overallLevelsCompleted,
-                                                        culture::dateAndTime(host().now())),
-                             .playedTime = std::chrono::seconds(TotalTimePlayed),
-                             .coverPng = assets::read(coverPicture)};
+    SavedGameDetails details{
+        .description = L::format(L::cloudSaveDescription, overallLevelsCompleted, culture::dateAndTime(host().now())),
+        .playedTime = std::chrono::seconds(TotalTimePlayed),
+        .coverPng = assets::read(coverPicture)};
     gameServices().commitSavedGame(game, std::move(savedData), std::move(details), std::move(callback));
 }
 
@@ -97,8 +98,9 @@ void GPG::SaveGlobalToCloud(const Global& globalSave, bool hardSave) {
     const auto written = [hardSave](RequestStatus status) {
         logInfo("Saved Game Write: {}", enumName(status));
         if (hardSave)
-            Toast::ShowAppend(status == Success ? L::SavedToCloud
-                                                : L::format(L::ErrorSavingToCloudPlaceholder, enumName(status)),
+            Toast::ShowAppend(status == Success
+                                  ? L::SavedToCloud
+                                  : L::format(L::ErrorSavingToCloudPlaceholder, sdk::text(enumName(status))),
                               toastSeconds, false);
     };
     const auto write = [=](const SavedGame& opened, const std::string& cloudData) {

@@ -59,7 +59,7 @@ void GooglePlayGamesPanelScript::SetGooglePlayGamesScreen(bool isSigned) {
     const bool autosave = game().global.cloudAutosave;
     setCaption(*GPGSignInButton, isSigned ? L::SignOut : L::SignIn);
     setTitle(GPGSignInDescription, L::RequiredForAchievementsAndCloudSaves);
-    setCaption(*GPGCloudAutoSaveButton, L::CloudAutoSave + " - " + (autosave ? L::on : L::off));
+    setCaption(*GPGCloudAutoSaveButton, L::labelled(L::CloudAutoSave, autosave ? L::on : L::off));
     setCaption(*GPGAchievementsButton, L::Achievements);
     setCaption(*GPGLeaderboardsButton, L::Leaderboards);
     setCaption(*GPGLoadCloudSaveButton, L::LoadCloudSave);

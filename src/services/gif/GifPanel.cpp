@@ -87,7 +87,7 @@ void GifPanel::showSettings() {
 
     GifRecordText->setText(caption(L::recordGif));
     RecordModeText->setText(caption(L::recordMode));
-    ExportPathText->setText(caption(L::exportLocation) + ":");
+    ExportPathText->setText(L::format(L::labelForm, caption(L::exportLocation)));
     ResetToDefaultSettingsButton->label().setText(caption(L::resetSettingsToDefault));
     ExportGifButton->label().setText(caption(L::export_));
     CancelButton->label().setText(caption(L::cancel));
@@ -98,13 +98,13 @@ void GifPanel::showSettings() {
 void GifPanel::showValues() {
     const auto valueOf = [](const Ref<Slider>& slider) { return roundToInt(slider->value()); };
     const auto show = [](const Ref<Text>& label, std::string_view name, const auto& value) {
-        label->setText(fmt::format("{}: {}", firstLetterToUpper(name), value));
+        label->setText(L::labelled(firstLetterToUpper(name), fmt::format("{}", value)));
     };
     lastAspect_ = cam->aspect();
     const int largerSide = gifRecordScript->ResolutionLargerSideArray.at(std::size_t(valueOf(ResolutionSlider)));
     const IVec2 size = Recorder::frameSizeFor(largerSide, lastAspect_);
     show(ResolutionText, L::resolution, fmt::format("{} x {}", size.x, size.y));
-    show(RecordTimeText, L::recordTime, fmt::format("{} {}", valueOf(RecordTimeSlider), L::secondShort));
+    show(RecordTimeText, L::recordTime, L::format(L::inSeconds, valueOf(RecordTimeSlider)));
     show(FPSText, L::framesPerSecond, valueOf(FPSSlider));
     show(CompressionQualityText, L::compressionQuality, valueOf(CompressionQualitySlider));
 }
@@ -114,7 +114,7 @@ void GifPanel::showLastExport() {
     LastSavedGifText->object().setActive(!file.empty());
     OpenLastGifButton->object().setActive(!file.empty());
     if (!file.empty())
-        LastSavedGifText->setText(fmt::format("{}: {}", firstLetterToUpper(L::lastExportedGif), file));
+        LastSavedGifText->setText(L::labelled(firstLetterToUpper(L::lastExportedGif), file));
 }
 
 void GifPanel::showActions() {

@@ -121,9 +121,9 @@ std::string GifRecordScript::statusText() const {
     const RecorderState state = recorderState();
     std::string text = GetRecordModeString(state);
     if (state == Recording || state == Paused || state == WaitingToContinueRecord)
-        text += fmt::format("({})", culture::fixed(m_Recorder->secondsHeld(), 1));
+        text = L::parenthesized(text, culture::fixed(m_Recorder->secondsHeld(), 1));
     if (isSaving())
-        text += fmt::format("\n{} : {}%", firstLetterToUpper(L::export_), culture::fixed(progress_, 2));
+        text += "\n" + L::labelled(firstLetterToUpper(L::export_), culture::percent(progress_, 2));
     return text;
 }
 

@@ -132,18 +132,20 @@ TEST_F(RocketEndingTest, LeavingTheZoneRestartsTheTimerAndStayingWins) {
 }
 
 TEST_F(RocketEndingTest, TheEndOfAChapterIsAnnouncedAndOnlyTheLastOffersNoNextLevel) {
-    const auto winLastLevelOf = [&](const LevelPack& chapter) {
+    const auto winLastLevelOf = [&](const LevelPack& chapter, const std::string& announced) {
         touchDown({0, 1.5f});
         game().currentLevelPackId = chapter.id;
         game().currentLevelId = chapter.levelsList.back().id;
         runUntilEnd();
-        EXPECT_THAT(Toast::currentText(), HasSubstr(L::isCompletedFemaleFormRu));
+        // A line of its own, as the language begins it.
+        EXPECT_THAT(Toast::currentText(), HasSubstr("\n" + announced)) << Toast::currentText();
         return Toast::currentText().find(GameController::FirstLetterToUpper(L::cosmicSkinUnlockedHint)) !=
                std::string::npos;
     };
-    EXPECT_TRUE(winLastLevelOf(game().levelPacksList.front()));
+    EXPECT_TRUE(winLastLevelOf(game().levelPacksList.front(), "Chapter 1 complete!"));
     EXPECT_TRUE(MessageText::IsActive());
-    EXPECT_FALSE(winLastLevelOf(game().levelPacksList.back()));
+    L::init(Language::ESspain);
+    EXPECT_FALSE(winLastLevelOf(game().levelPacksList.back(), "¡Capítulo 4 completado!"));
     EXPECT_FALSE(MessageText::IsActive());
 }
 

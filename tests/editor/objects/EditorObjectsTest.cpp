@@ -84,7 +84,7 @@ TEST_F(EditorObjectsTest, GeneratorsAreAddedClonedAndStandStillWhileEditing) {
 
     const auto& copy = dynamic_cast<LevelEditorRocketGenerator&>(*Ref(recordAt({12.5f, 10})));
     culture::set("en_US");
-    EXPECT_THAT(copy.ToString(), testing::MatchesRegex(".*: 0.5s, .*: 0%, .*: 2, .*: 0.0, .*: 0.0, .*: ∞"));
+    EXPECT_THAT(copy.ToString(), testing::MatchesRegex(".*: 0.5\u00A0s, .*: 0%, .*: 2, .*: 0.0, .*: 0.0, .*: ∞"));
     culture::set("");
     EXPECT_LT(glm::distance(copy.RocketGameObject->position2D(), copy.gameObject->position2D() - Vec2(5, 0)), 0.01f);
     EXPECT_NEAR(copy.RocketGameObject->worldScale().x, 1, 0.001f);

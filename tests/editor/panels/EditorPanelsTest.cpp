@@ -62,7 +62,7 @@ TEST_F(EditorPanels, OptionsRefuseWhatIsTooLargeAndStartAfreshEachTime) {
          {std::pair("RoomWidthSlider", 34), {"RoomHeightSlider", 32}, {"RoomsAcrossSlider", 10}})
         setSlider(slider, float(value));
     culture::set("");
-    EXPECT_EQ(textOf("RoomWarning"), "Room size: 10,752 (Max - 10,000)");
+    EXPECT_EQ(textOf("RoomWarning"), "Room size: 10,752 (Max: 10,000)");
     EXPECT_TRUE(named("RoomWarning").activeSelf() && named("LevelWarning").activeSelf());
     runFrames(1);
     press("GenerateMapButton");

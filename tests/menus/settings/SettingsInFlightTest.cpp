@@ -1,4 +1,5 @@
 #include "core/ControllerTest.h"
+#include "core/hud/Toast.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
@@ -37,6 +38,15 @@ TEST_F(SettingsInFlight, ThePauseButtonGoesToItsCorner) {
         EXPECT_NEAR(inset.x, 9, 0.5f) << button;
         EXPECT_NEAR(inset.y, 9, 0.5f) << button;
     }
+}
+
+TEST_F(SettingsInFlight, TheBannerComesBackInTheLanguageChosenMeanwhile) {
+    ASSERT_TRUE(game().LoadLevel(1, 2, true, false));
+    runFrames(2);
+    ASSERT_THAT(Toast::currentText(), testing::StartsWith("Chapter “1” Level "));
+    play("click PauseButton\nclick SettingsButtonPauseMenu\nwait 0.3\nclick SettingsPanel/LanguageFrenchFranceButton\n"
+         "click BackButton\nclick ResumeButton");
+    EXPECT_THAT(Toast::currentText(), testing::StartsWith("Chapitre «\u202F1\u202F» Niveau "));
 }
 
 TEST_F(SettingsInFlight, TheCompassShowsWhatWasChosen) {

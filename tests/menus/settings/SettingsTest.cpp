@@ -182,10 +182,11 @@ TEST_F(SettingsTest, HintsExplainTheCurrentChoiceAndDebugIsNotStored) {
     open();
     press("ControlsInverseButton");
     press("ControlsHintButton");
-    EXPECT_EQ(Toast::currentText(), L::touchLeftScreenRightThrust + "\n" + L::touchRightScreenLeftThrust);
+    // A desktop names the keys.
+    EXPECT_EQ(Toast::currentText(), L::touchLeftScreenRightThrustPC + "\n" + L::touchRightScreenLeftThrustPC);
     press("ManualButton");
     press("LegDeploymentHintButton");
-    EXPECT_EQ(Toast::currentText(), "Manual - " + L::legDeploymentManualHint);
+    EXPECT_EQ(Toast::currentText(), "Manual – " + L::legDeploymentManualHint);
 
     press("DebugButton");
     EXPECT_TRUE(game().FPSCounter->activeSelf() && game().versionText->object().activeSelf());

@@ -143,7 +143,10 @@ TEST_F(TextTest, CharactersThatInterLacksComeFromTheFallbackForTheLanguage) {
 TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(wrapped("one two three\n\nfour", "one two"), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(wrapped("a ooooooo b", "ooo"), ElementsAre("a", "ooo~", "ooo~", "o b"));
-    EXPECT_THAT(wrapped("着陸台。降下", "着陸台"), ElementsAre("着陸", "台。降", "下"));
+    // Chinese and Japanese words stay whole where a line may break between any two characters.
+    EXPECT_THAT(wrapped("着陸台。降下", "着陸台"), ElementsAre("着陸", "台。", "降下"));
+    EXPECT_THAT(wrapped("左エンジンを噴射", "左エンジンを噴"), ElementsAre("左エンジンを", "噴射"));
+    EXPECT_THAT(wrapped("启动左引擎", "启动左引"), ElementsAre("启动左", "引擎"));
     EXPECT_THAT(wrapped("ab", ""), ElementsAre("a~", "b"));
     EXPECT_THAT(wrapped("", "x"), ElementsAre(""));
 }

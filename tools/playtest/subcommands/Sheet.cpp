@@ -1,5 +1,6 @@
 #include "platform/base/Error.h"
 #include "platform/render/Bitmap.h"
+#include "platform/system/Host.h"
 #include "playtest/Subcommand.h"
 #include "playtest/script/Script.h"
 
@@ -26,10 +27,13 @@ struct Step {
 const std::array steps{
     Step{"settings", {"click SettingsButton", "click {language}"}},
     Step{"cloud-save", {"click SignInButton", "mouse wheel -40", "wait 4"}},
+    Step{"about", {"click BackButton", "click AboutButton"}},
     Step{"main-menu", {"click BackButton"}},
-    Step{"chapters", {"click PlayButton", "click okButton"}},
+    Step{"hardcore", {"click PlayButton"}},
+    Step{"chapters", {"click okButton"}},
     Step{"levels", {"click chapterOneButton"}},
-    Step{"pause", {"click LevelRow 2", "click PauseButton"}},
+    Step{"banner", {"click LevelRow 2"}},
+    Step{"pause", {"click PauseButton"}},
     Step{"create-level", {"click MenuButton", "click BackButton", "click LevelEditorGeneratorButton", "click SlotRow"}},
 };
 
@@ -69,17 +73,29 @@ struct Sheet {
         const auto button = languageButtons.find(language);
         if (button == languageButtons.end())
             fail("there is no language {:?}; the sheet knows en, ru, fr, de, ja, zh and es", language);
-        Driver driver(options);
+        // As a new player's device would, it speaks the language from the start.
+        DriverOptions start = options;
+        start.prepare = [code = language] { host().language = code; };
+        Driver driver(start);
         Script script{driver, [](std::string_view line) { fmt::print("{}\n", line); }};
-        script.run("progress 51\nwait 1");
         std::vector<Bitmap> pictures;
+        const auto photograph = [&](std::string_view name) {
+            pictures.push_back(driver.capture());
+            if (!shots.empty())
+                savePng(pictures.back(), shots / fmt::format("{}-{}.png", language, name));
+        };
+        // A phone asks about personalised ads before anything else.
+        if (options.mobile) {
+            script.run("wait 1", "consent");
+            photograph("consent");
+            script.run("click NoButton\nwait 1", "consent");
+        }
+        script.run("progress 51\nwait 1");
         for (const Step& step : steps) {
             for (const std::string& line : step.lines)
                 script.run(fmt::format(fmt::runtime(line + "\nwait 1"), fmt::arg("language", button->second)),
                            step.name);
-            pictures.push_back(driver.capture());
-            if (!shots.empty())
-                savePng(pictures.back(), shots / fmt::format("{}-{}.png", language, step.name));
+            photograph(step.name);
         }
         savePng(tiled(pictures), picture);
         return driver.errorCount() == 0;
@@ -88,7 +104,8 @@ struct Sheet {
 
 const Subcommand sheet("sheet",
                        "Photograph the main screens in one language onto one sheet: settings, their game services, "
-                       "the main menu, the chapters, a level list, the pause menu and the editor's new level",
+                       "the credits, the main menu, the hardcore mode's explanation, the chapters, a level list, a "
+                       "level's title, the pause menu and the editor's new level",
                        Subcommand::job<Sheet>);
 
 }  // namespace

@@ -15,8 +15,9 @@ using enum GenerateMapPanelMode;
 
 bool checkArea(int area, int most, Text& warning, std::string_view label) {
     warning.object().setActive(area > most);
-    showValue(warning, label,
-              fmt::format("{} ({} - {})", culture::grouped(area), firstLetterToUpper(L::max), culture::grouped(most)));
+    showValue(
+        warning, label,
+        L::parenthesized(culture::grouped(area), L::labelled(firstLetterToUpper(L::max), culture::grouped(most))));
     return area <= most;
 }
 
@@ -50,7 +51,7 @@ void GenerationOptions::onEnable() {
         map->SetProceduralGenerationParameters();
     Init();
     ModeAfterGeneratingText->setText(firstLetterToUpper(L::modeAfterGeneratingLevel));
-    SeedText->setText(firstLetterToUpper(L::seed) + ":");
+    SeedText->setText(L::format(L::labelForm, firstLetterToUpper(L::seed)));
     setLabel(*RandomizeSeedButton, L::randomizeSeed);
     setLabel(*GenerateMapButton, L::generateLevel);
 }

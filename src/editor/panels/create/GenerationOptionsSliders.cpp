@@ -107,7 +107,7 @@ void GenerationOptions::SetInitialFillSlider() {
 }
 
 void GenerationOptions::SetInitialFillText() const {
-    showValue(*InitialFillText, L::initialLevelFill, fmt::format("{}%", InitialFill));
+    showValue(*InitialFillText, L::initialLevelFill, culture::percent(InitialFill));
 }
 
 void GenerationOptions::SetRocketGeneratorDifficultySlider() {
