@@ -10,6 +10,8 @@
 #include "platform/system/Host.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tq {
 namespace {
@@ -47,18 +49,36 @@ bool ProceduralLevelSerializer::TryImportLevelPackFromXmlText(std::string_view t
     }
 
     const LocalTime now = host().localTime();
-    // For each name, the number that its next level tries first: levels that share a name go on from the last one.
-    std::unordered_map<std::string, int> nextNumbers;
-    int count = 0;
+    // Every level is written first, then all wait for the disk at once: waiting for each took far longer than the
+    // writing. None is in place before its bytes are on the disk.
+    std::vector<std::pair<std::filesystem::path, files::Draft>> drafts;
     int total = 0;
     for (const pugi::xml_node level : pack.children("Level")) {
         ++total;
         try {
             requireImportable(level);
             const auto named = fileNamed(XElementExtension::Value(level.child("Name")));
-            const auto file = named ? *named : getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", count + 1)));
+            const auto file =
+                named ? *named : getPath(GetLevelNameFromDateTime(now, fmt::format("-{}", drafts.size() + 1)));
             std::filesystem::create_directories(files::dataFolder());
-            FileNameUtility::CreateUnique(file, XElementExtension::ToString(level), nextNumbers[file.string()]);
+            drafts.emplace_back(file, files::Draft(file, XElementExtension::ToString(level), files::WaitForDisk::No));
+        } catch (const std::exception& error) {
+            logError("Exception loading level in level pack: {}", error.what());
+        }
+    }
+    try {
+        if (!drafts.empty())
+            files::waitForDisk(files::dataFolder());
+    } catch (const std::exception& error) {
+        logError("Exception loading level in level pack: {}", error.what());
+        drafts.clear();
+    }
+    // For each name, the number that its next level tries first: levels that share a name go on from the last one.
+    std::unordered_map<std::string, int> nextNumbers;
+    int count = 0;
+    for (auto& [file, draft] : drafts) {
+        try {
+            FileNameUtility::PlaceUnique(file, draft, nextNumbers[file.string()]);
             ++count;
         } catch (const std::exception& error) {
             logError("Exception loading level in level pack: {}", error.what());

@@ -40,10 +40,14 @@ std::filesystem::path MakeUnique(const std::filesystem::path& path) {
 }
 
 std::filesystem::path CreateUnique(const std::filesystem::path& path, std::string_view bytes, int& next) {
-    // A look first, which is far cheaper than writing a draft that cannot be put in place.
+    files::Draft draft(path, bytes, files::WaitForDisk::Yes);
+    return PlaceUnique(path, draft, next);
+}
+
+std::filesystem::path PlaceUnique(const std::filesystem::path& path, files::Draft& draft, int& next) {
+    // A look first, which is cheaper than a rename that fails.
     for (;; ++next)
-        if (std::filesystem::path candidate = numbered(path, next);
-            !isTaken(candidate) && files::create(candidate, bytes)) {
+        if (std::filesystem::path candidate = numbered(path, next); !isTaken(candidate) && draft.placeAt(candidate)) {
             ++next;
             return candidate;
         }

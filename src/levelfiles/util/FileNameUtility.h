@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Files.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -16,5 +18,8 @@ std::filesystem::path MakeUnique(const std::filesystem::path& path);
 /// and never replaces a file, even one that another process makes meanwhile. Returns the file, and leaves `next` after
 /// its number, so that a run of files of one name goes on from where the last one stopped.
 std::filesystem::path CreateUnique(const std::filesystem::path& path, std::string_view bytes, int& next);
+
+/// As `CreateUnique`, for a file whose draft is written.
+std::filesystem::path PlaceUnique(const std::filesystem::path& path, files::Draft& draft, int& next);
 
 }  // namespace tq::FileNameUtility

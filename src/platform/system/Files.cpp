@@ -13,6 +13,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace tq::files {
 namespace {
@@ -226,13 +227,35 @@ void write(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
 }
 
 bool create(const fs::path& file, std::string_view bytes, WaitForDisk wait) {
-    const fs::path draft = draftPath(file);
-    if (writeDraft(draft, bytes, wait) && renameWithoutReplacing(draft, file))
+    return Draft(file, bytes, wait).placeAt(file);
+}
+
+Draft::Draft(const fs::path& file, std::string_view bytes, WaitForDisk wait) : path_(draftPath(file)) {
+    if (!writeDraft(path_, bytes, wait))
+        failToWrite(file, std::exchange(path_, {}));
+}
+
+Draft::Draft(Draft&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+
+Draft::~Draft() {
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+}
+
+bool Draft::placeAt(const fs::path& file) {
+    if (renameWithoutReplacing(path_, file)) {
+        path_.clear();
         return true;
+    }
     if (errno != EEXIST)
-        failToWrite(file, draft);
-    ::unlink(draft.c_str());
+        fail("cannot write {}: {}", file.string(), lastError());
     return false;
+}
+
+void waitForDisk(const fs::path& folder) {
+    const Descriptor opened{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened.number < 0 || ::syncfs(opened.number) != 0)
+        fail("cannot write to {}: {}", folder.string(), lastError());
 }
 
 bool moveWithoutReplacing(const fs::path& from, const fs::path& to) {

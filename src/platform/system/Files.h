@@ -43,6 +43,27 @@ void write(const std::filesystem::path& file, std::string_view bytes, WaitForDis
 /// that another process has made since it was checked.
 bool create(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait = WaitForDisk::Yes);
 
+/// A file written beside where it goes, not yet in place: `create` in two steps, so that many new files can share one
+/// wait for the disk (`waitForDisk`) between them. Removed when it ends unless it was placed.
+class Draft {
+public:
+    /// Throws like `write`.
+    Draft(const std::filesystem::path& file, std::string_view bytes, WaitForDisk wait);
+    Draft(Draft&& other) noexcept;
+    Draft& operator=(Draft&&) = delete;
+    ~Draft();
+
+    /// Puts it at `file` unless that is taken, even by a file that another process has made meanwhile; false then.
+    /// Throws like `write` for any other failure.
+    bool placeAt(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Returns once all that has been written to the file system of `folder` is on its disk.
+void waitForDisk(const std::filesystem::path& folder);
+
 /// Renames the file unless `to` is taken; false then. Throws for any other failure.
 bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
