@@ -58,6 +58,12 @@ bool isUnspaced(char32_t code) {
            uscript_hasScript(c, USCRIPT_KATAKANA);
 }
 
+/// Of a borrowed word, which the dictionary of words may not know: パーソナライズ is one word, not パー|ソ|ナラ|イズ.
+bool isKatakanaLetter(char32_t code) {
+    UErrorCode status = U_ZERO_ERROR;
+    return code == U'ー' || uscript_getScript(UChar32(code), &status) == USCRIPT_KATAKANA;
+}
+
 /// The positions after `begin` at which a new line may start, and last of all `end`.
 std::vector<std::size_t> breakOpportunities(Characters text, std::size_t begin, std::size_t end) {
     // One code unit for each character keeps the positions alike; those beyond 16 bits break like an ideograph.
@@ -72,8 +78,10 @@ std::vector<std::size_t> breakOpportunities(Characters text, std::size_t begin, 
     std::vector<std::size_t> positions;
     for (int at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next()) {
         const std::size_t position = begin + std::size_t(at);
-        const bool insideWord = position < end && isUnspaced(text[position - 1].code) &&
-                                isUnspaced(text[position].code) && !words.isBoundary(at);
+        const char32_t before = text[position - 1].code;
+        const bool insideWord =
+            position < end && ((isUnspaced(before) && isUnspaced(text[position].code) && !words.isBoundary(at)) ||
+                               (isKatakanaLetter(before) && isKatakanaLetter(text[position].code)));
         if (!insideWord)
             positions.push_back(position);
     }

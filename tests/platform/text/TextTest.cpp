@@ -147,6 +147,8 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(wrapped("着陸台。降下", "着陸台"), ElementsAre("着陸", "台。", "降下"));
     EXPECT_THAT(wrapped("左エンジンを噴射", "左エンジンを噴"), ElementsAre("左エンジンを", "噴射"));
     EXPECT_THAT(wrapped("启动左引擎", "启动左引"), ElementsAre("启动左", "引擎"));
+    // A run of katakana is one borrowed word, which the dictionary may not know.
+    EXPECT_THAT(wrapped("広告のパーソナライズ", "広告のパーソナラ"), ElementsAre("広告の", "パーソナライズ"));
     EXPECT_THAT(wrapped("ab", ""), ElementsAre("a~", "b"));
     EXPECT_THAT(wrapped("", "x"), ElementsAre(""));
 }
