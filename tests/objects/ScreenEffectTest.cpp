@@ -16,8 +16,8 @@ protected:
         camera.object().add<CameraEffectsScript>();
         blur.setEnabled(false);
         spawn(R"(<object>
-                   <object position="-10 0"><Shape box="20 40"/></object>
-                   <object position="-10 -10" layer="8"><Shape box="20" color="#FF0000" material="light"/></object>
+                   <object name="Shape" position="-10 0"><Shape box="20 40"/></object>
+                   <object name="Light" position="-10 -10" layer="8"><Shape box="20" color="#FF0000" material="light"/></object>
                  </object>)");
     }
 
@@ -103,6 +103,50 @@ TEST_F(ScreenEffectTest, ShadowsFallAwayFromTheLightsWithinReach) {
         const Material& material = *named(name).get<Renderer>().material;
         EXPECT_NEAR(material.number("_HorizontalTranslation"), shift.x, 1e-4f) << name;
         EXPECT_NEAR(material.number("_VerticalTranslation"), shift.y, 1e-4f) << name;
+    }
+}
+
+// Behind a menu the scene stands still: the third frame alike shows what the second kept, and whatever changes shows in
+// the first frame after it.
+TEST_F(ScreenEffectTest, AStillSceneIsBlurredOnceAndAnyChangeShowsAtOnce) {
+    camera.cullingMask.bits &= ~(1U << 8);
+    SceneObject& lightCamera = addLightCamera();
+    blur.setEnabled(true);
+    blur.blurSize = 2;
+    SceneObject& white = named("Shape");
+    SceneObject& light = named("Light");
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a shape moves", [&] { white.setPosition(white.position() - Vec3(3, 0, 0)); }},
+        {"a colour changes",
+         [&] {
+             white.get<Renderer>().color = {0, 1, 0, 1};
+         }},
+        {"a light moves", [&] { light.setPosition(light.position() + Vec3(0, 6, 0)); }},
+        {"the blur widens", [&] { blur.blurSize += 2; }},
+        {"the view moves", [&] { camera.object().setPosition(camera.object().position() + Vec3(0, 4, 0)); }},
+        {"the window grows",
+         [&] {
+             display().setDrawableSize({120, 100});
+         }},
+    };
+    runFrames(1);
+    for (int settling = 0; settling < 3; ++settling)
+        renderSystem().captureFrame();
+    Bitmap drawn = renderSystem().captureFrame();
+    for (const auto& [change, make] : changes) {
+        const Bitmap kept = renderSystem().captureFrame();
+        EXPECT_EQ(renderSystem().statistics().fullScreenPasses, 1) << "only shown again, before " << change;
+        EXPECT_EQ(kept.pixels, drawn.pixels) << "before " << change;
+        EXPECT_EQ(lightCamera.get<Camera>().targetTexture->revision(), lights.spriteLightRT->revision());
+
+        make();
+        runFrames(1);
+        const Bitmap changed = renderSystem().captureFrame();
+        EXPECT_GT(renderSystem().statistics().fullScreenPasses, 1) << change;
+        EXPECT_NE(changed.pixels, kept.pixels) << change;
+        drawn = renderSystem().captureFrame();
+        EXPECT_GT(renderSystem().statistics().fullScreenPasses, 1) << "drawn again, and kept: " << change;
+        EXPECT_EQ(drawn.pixels, changed.pixels) << change;
     }
 }
 

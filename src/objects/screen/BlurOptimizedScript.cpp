@@ -1,6 +1,7 @@
 #include "objects/screen/BlurOptimizedScript.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Fingerprint.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -46,6 +47,15 @@ bool BlurOptimizedScript::CheckResources() {
 
 int BlurOptimizedScript::halvingsAllowed() const {
     return std::min(downsample, sceneHalvings);
+}
+
+bool BlurOptimizedScript::fingerprint(Fingerprint& fingerprint) const {
+    fingerprint.add(downsample);
+    fingerprint.add(blurSize);
+    fingerprint.add(blurIterations);
+    fingerprint.add(blurType);
+    fingerprint.add(std::string_view(blurShader));
+    return true;
 }
 
 void BlurOptimizedScript::setSpread(float texels, float shrinkingReach) {

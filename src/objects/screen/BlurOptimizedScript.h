@@ -22,6 +22,8 @@ public:
     bool CheckResources() override;
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
     int halvingsAllowed() const override;
+    bool fingerprint(Fingerprint& fingerprint) const override;
+    bool mostlyStill() const override { return true; }
     void fields(Fields& f) override;
 
 private:

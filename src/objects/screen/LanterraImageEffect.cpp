@@ -1,5 +1,6 @@
 #include "objects/screen/LanterraImageEffect.h"
 
+#include "platform/render/Fingerprint.h"
 #include "platform/scene/Fields.h"
 #include "platform/system/Display.h"
 
@@ -17,6 +18,14 @@ Material& LanterraImageEffect::material() {
         material_->shader = shader;
     }
     return *material_;
+}
+
+bool LanterraImageEffect::fingerprint(Fingerprint& fingerprint) const {
+    fingerprint.add(std::string_view(shader));
+    fingerprint.add(spriteLightRT.get());
+    fingerprint.add(intensity);
+    fingerprint.add(leastLight);
+    return true;
 }
 
 void LanterraImageEffect::onRenderImage(RenderTexture& source, RenderTexture* destination) {

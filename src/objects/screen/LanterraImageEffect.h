@@ -17,6 +17,7 @@ public:
 
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
     int halvingsAllowed() const override { return anyHalvings; }
+    bool fingerprint(Fingerprint& fingerprint) const override;
     void fields(Fields& f) override;
 
 private:

@@ -29,6 +29,8 @@ void Camera::onEnable() {
 
 void Camera::onDisable() {
     std::erase(renderSystem().cameras_, this);
+    drawn_ = 0;
+    kept_.reset();
 }
 
 Camera* Camera::main() {

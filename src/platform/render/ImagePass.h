@@ -5,6 +5,8 @@
 
 namespace tq {
 
+class Fingerprint;
+
 /// Reworks the picture of the camera on its object. The enabled passes run in component order, each getting the
 /// result of the one before.
 class ImagePass : public Component {
@@ -16,6 +18,15 @@ public:
     /// spares the drawing of pixels that nobody would see; one that works pixel by pixel takes whatever comes.
     virtual int halvingsAllowed() const { return 0; }
     static constexpr int anyHalvings = 8;
+
+    /// Adds what its result depends on besides its source. False for a pass that must run in every frame, such as
+    /// one that records them.
+    virtual bool fingerprint(Fingerprint& /*fingerprint*/) const { return false; }
+
+    /// Whether the scene behind it mostly stands still, as behind a menu. Then the cameras work out, at a small cost
+    /// in each frame, whether they draw what they drew before, and show again what they kept of it; see
+    /// `RenderSystem`.
+    virtual bool mostlyStill() const { return false; }
 };
 
 /// How often every one of the passes lets the camera halve its picture, if one of them asks for it.

@@ -131,6 +131,10 @@ Color globalColor(std::string_view name) {
     return service<MaterialLibrary>().globals.color(name);
 }
 
+const std::vector<Material::Property>& globalProperties() {
+    return service<MaterialLibrary>().globals.properties();
+}
+
 void setAmbientLight(Color value) {
     setGlobalColor(ambientLightName, value);
 }

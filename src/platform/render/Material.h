@@ -65,6 +65,9 @@ public:
     /// Its own or the global one; null when there is neither.
     const Property* find(std::string_view name) const;
 
+    /// Its own alone.
+    const std::vector<Property>& properties() const { return properties_; }
+
     /// The product of the `tints`.
     Color tint() const;
 
@@ -81,6 +84,7 @@ void parseField(std::string_view text, MaterialPtr& material);
 /// Colours that every material sees, such as "_AmbientImitation". They last for the run, and start white.
 void setGlobalColor(std::string_view name, Color value);
 Color globalColor(std::string_view name);
+const std::vector<Material::Property>& globalProperties();
 
 /// The scene's ambient light: the global colour "_AmbientLight".
 void setAmbientLight(Color value);

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawOrder.h"
+#include "platform/render/Fingerprint.h"
 #include "platform/render/ImagePass.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/Batcher.h"
@@ -100,6 +101,9 @@ void RenderSystem::drawFrame() {
     // A handler may switch cameras on and off.
     std::vector<Camera*> cameras = cameras_;
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    keeping_ = std::ranges::any_of(cameras, [](const Camera* camera) {
+        return camera->isActiveAndEnabled() && std::ranges::any_of(enabledPasses(*camera), &ImagePass::mostlyStill);
+    });
     for (Camera* camera : cameras)
         if (camera->isActiveAndEnabled())
             drawCamera(*camera);
@@ -109,18 +113,72 @@ void RenderSystem::drawFrame() {
     statistics_.fullScreenPasses += gl::device().takeFullScreenPasses();
 }
 
+// Behind a menu the scene stands still, and drawing and blurring it again would give the same picture. So while a pass
+// says that it mostly does, a camera that draws the same as in the frame before shows what it kept of the time before,
+// or, drawing into a texture of its own, leaves that as it is.
 void RenderSystem::drawCamera(Camera& camera) {
     camera.onPreRender.emit();
     const std::vector<ImagePass*> passes = enabledPasses(camera);
-    RenderTexturePtr picture = drawScene(camera, !passes.empty(), halvingsFor(passes));
-    camera.onPostRender.emit();
-    runPasses(passes, std::move(picture), RenderTexturePtr(camera.targetTexture));
-}
-
-RenderTexturePtr RenderSystem::drawScene(const Camera& camera, bool needsTexture, int halvings) {
+    const int halvings = halvingsFor(passes);
     const std::vector<VisibleRenderer> order = drawOrder(renderers_, camera);
     statistics_.renderers += static_cast<int>(order.size());
 
+    const std::optional<std::uint64_t> fingerprint =
+        keeping_ ? fingerprintOf(camera, passes, order, halvings) : std::nullopt;
+    const std::uint64_t before = std::exchange(camera.drawn_, fingerprint.value_or(0));
+    const bool same = fingerprint && *fingerprint == before;
+    if (!same)
+        camera.kept_.reset();
+
+    if (passes.empty()) {
+        if (same && camera.targetTexture->revision() == camera.keptRevision_)
+            return camera.onPostRender.emit();
+        drawScene(camera, order, false, halvings);
+        camera.onPostRender.emit();
+        camera.keptRevision_ = camera.targetTexture ? camera.targetTexture->revision() : 0;
+        return;
+    }
+
+    if (camera.kept_) {
+        camera.onPostRender.emit();
+        return blit(*camera.kept_, camera.targetTexture.get());
+    }
+    RenderTexturePtr picture = drawScene(camera, order, true, halvings);
+    camera.onPostRender.emit();
+    const RenderTexturePtr output(camera.targetTexture);
+    if (!same)
+        return runPasses(passes, std::move(picture), output);
+    camera.kept_ = std::make_shared<RenderTexture>(gl::device().sizeOf(output.get()));
+    runPasses(passes, std::move(picture), camera.kept_);
+    blit(*camera.kept_, output.get());
+}
+
+std::optional<std::uint64_t> RenderSystem::fingerprintOf(const Camera& camera, std::span<ImagePass* const> passes,
+                                                         std::span<const VisibleRenderer> order, int halvings) const {
+    if (!camera.clears || (passes.empty() && !camera.targetTexture))
+        return std::nullopt;
+    Fingerprint fingerprint;
+    for (const ImagePass* pass : passes)
+        if (!pass->fingerprint(fingerprint))
+            return std::nullopt;
+    fingerprint.add(camera.viewProjection());
+    fingerprint.add(camera.pixelSize());
+    fingerprint.add(camera.backgroundColor);
+    fingerprint.add(camera.allowAntialiasing);
+    fingerprint.add(camera.targetTexture ? camera.targetTexture->size() : IVec2());
+    fingerprint.add(halvings);
+    fingerprint.add(display().drawableSize());
+    fingerprint.add(display().renderSize());
+    fingerprint.add(display().antialiasing);
+    for (const VisibleRenderer& next : order) {
+        fingerprint.add(std::array{next.solid, next.hiddenBySolids, next.whole});
+        next.renderer->guarded([&] { next.renderer->draw(fingerprint); });
+    }
+    return fingerprint.value();
+}
+
+RenderTexturePtr RenderSystem::drawScene(const Camera& camera, std::span<const VisibleRenderer> order,
+                                         bool needsTexture, int halvings) {
     const bool halved = halvings > 0 && needsTexture && !camera.targetTexture;
     const IVec2 size = halved ? glm::max(camera.pixelSize() >> halvings, 1) : camera.pixelSize();
     const bool withDepth = camera.clears && std::ranges::any_of(order, &VisibleRenderer::solid);

@@ -9,7 +9,9 @@
 namespace tq {
 
 class Camera;
+class ImagePass;
 class Painter;
+struct VisibleRenderer;
 class Renderer;
 class TrailRenderer;
 
@@ -58,8 +60,14 @@ private:
     void drawFrame();
     void drawCamera(Camera& camera);
 
+    /// Of everything that the camera would draw this frame and that its passes would do with it; none where what it
+    /// draws cannot be kept: on the screen, or over a target that it does not clear.
+    std::optional<std::uint64_t> fingerprintOf(const Camera& camera, std::span<ImagePass* const> passes,
+                                               std::span<const VisibleRenderer> order, int halvings) const;
+
     /// Returns the texture that holds the picture; null when it went straight to the window.
-    RenderTexturePtr drawScene(const Camera& camera, bool needsTexture, int halvings);
+    RenderTexturePtr drawScene(const Camera& camera, std::span<const VisibleRenderer> order, bool needsTexture,
+                               int halvings);
     void drawOverlays();
 
     std::vector<Renderer*> renderers_;
@@ -67,6 +75,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<std::function<void(Painter&)>> overlays_;
     DrawStatistics statistics_;
+    bool keeping_ = false;  ///< In this frame: see `ImagePass::mostlyStill`.
     std::uint64_t renderersCreated_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Time.h"
 #include "platform/system/Display.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace tq {
@@ -44,10 +45,19 @@ private:
 
 }  // namespace
 
-Texture::Texture(IVec2 size) : size_(glm::max(size, 1)) {}
+Texture::Texture(IVec2 size) : size_(glm::max(size, 1)) {
+    changed();
+}
 
 Texture::Texture(IVec2 size, Format format)
-    : size_(glm::max(size, 1)), format_(format), bytes_(byteCount(size_, format)) {}
+    : size_(glm::max(size, 1)), format_(format), bytes_(byteCount(size_, format)) {
+    changed();
+}
+
+void Texture::changed() const {
+    static std::atomic<std::uint64_t> latest = 0;
+    revision_ = ++latest;
+}
 
 Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.size, Format::Rgba) {
     write({}, bitmap.size,
@@ -74,6 +84,7 @@ void Texture::write(IVec2 origin, IVec2 size, std::span<const std::uint8_t> byte
     }
     firstStaleRow_ = std::min(firstStaleRow_, origin.y);
     endStaleRow_ = std::max(endStaleRow_, end.y);
+    changed();
 }
 
 RenderTexturePtr RenderTexture::temporary(IVec2 size) {

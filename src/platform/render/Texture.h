@@ -53,11 +53,17 @@ public:
     /// Bottom row first; empty for a `RenderTexture`.
     std::span<const std::uint8_t> bytes() const { return bytes_; }
 
+    /// Changes whenever its pixels may have, including when something is drawn into it. No two pictures of the run
+    /// share one, even those of textures that have gone.
+    std::uint64_t revision() const { return revision_; }
+
 protected:
     explicit Texture(IVec2 size);
 
 private:
     friend class gl::Device;
+
+    void changed() const;
 
     IVec2 size_;
     Format format_ = Format::Rgba;
@@ -65,6 +71,7 @@ private:
     mutable int firstStaleRow_ = 0;
     mutable int endStaleRow_ = 0;
     mutable Ref<gl::TextureObject> onDevice_;  ///< Gone with the run that made it.
+    mutable std::uint64_t revision_ = 0;
 };
 
 class RenderTexture;

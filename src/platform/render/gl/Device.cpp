@@ -95,6 +95,19 @@ const Program& Device::program(const std::string& shader, Variant variant) {
     return programs_.try_emplace({shader, variant}, shader, variant).first->second;
 }
 
+bool Device::readsTime(const std::string& shader) const {
+    constexpr int least = std::numeric_limits<int>::min();
+    const Variant first{.pass = least, .formula = least};
+    bool compiled = false;
+    for (auto known = programs_.lower_bound(std::tie(shader, first));
+         known != programs_.end() && std::get<0>(known->first) == shader; ++known) {
+        if (known->second.readsTime())
+            return true;
+        compiled = true;
+    }
+    return !compiled;
+}
+
 const Program& Device::programFor(const Program& program, const DrawWay& way) {
     if (!programForEachWay_)
         return program;
@@ -157,6 +170,7 @@ GLuint Device::framebufferOf(const RenderTexture& target) {
         glBindFramebuffer(GL_FRAMEBUFFER, object.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.id, 0);
         clear(Color::black(), false);
+        target.changed();
     }
     return object.framebuffer;
 }
@@ -166,6 +180,8 @@ IVec2 Device::sizeOf(const RenderTexture* target) {
 }
 
 void Device::bindTarget(const RenderTexture* target, bool withDepth) {
+    if (target)
+        target->changed();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
     if (TextureObject* object = target && withDepth ? &objectOf(*target) : nullptr; object && object->depth == 0) {
         glGenRenderbuffers(1, &object->depth);
@@ -216,6 +232,7 @@ void Device::bindSceneBuffer(IVec2 size, int samples) {
 void Device::resolveScene(const RenderTexture& target) {
     countFullScreenPass();
     sceneBuffer_.value().resolveInto(framebufferOf(target));
+    target.changed();
 }
 
 bool Device::windowHasDepth() {

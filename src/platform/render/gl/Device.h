@@ -47,6 +47,9 @@ public:
     /// Compiles it at the first call.
     const Program& program(const std::string& shader, Variant variant);
 
+    /// Whether a variant of the shader that has been compiled reads the game's time; true while none has been.
+    bool readsTime(const std::string& shader) const;
+
     /// The program to draw in this way: the given one, unless each way is to have its own.
     const Program& programFor(const Program& program, const DrawWay& way);
 

@@ -46,6 +46,7 @@ public:
     // What the shader says of itself; see common.glsl.
     bool movesVertices() const { return movesVertices_; }
     bool keepsAlpha() const { return keepsAlpha_; }
+    bool readsTime() const { return time_ != -1; }
 
 private:
     Program(std::string_view shader, const std::string& source, Variant variant);
