@@ -8,12 +8,14 @@
 
 namespace tq {
 
+class Animator;
 class BlurOptimizedScript;
 class Camera;
 class CanvasScaler;
 class GMA;
 class Material;
 class MessageText;
+class ParticleSystem;
 class PolygonMesh;
 class ProceduralLevelSerializer;
 class RocketScript;
@@ -321,6 +323,7 @@ private:
     void wakeMainMenu();
     void updateParallax();
     void updateCompass();
+    void holdWorld(bool held);
 
     ScreenType currentScreen_ = ScreenType::MainMenuScreen;
     ScreenType prevScreen_ = ScreenType::MainMenuScreen;
@@ -332,6 +335,8 @@ private:
     float shakeRandomStart_ = 0;
     RoutineHandle menuFade_;
     RoutineHandle blurChange_;
+    std::vector<std::pair<Ref<Animator>, float>> heldAnimators_;  ///< And their speeds.
+    std::vector<Ref<ParticleSystem>> heldParticles_;
 };
 
 /// Throws when there is no controller; where a scene may lack one, test `GameController::instance` first.

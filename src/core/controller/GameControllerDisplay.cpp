@@ -3,9 +3,12 @@
 #include "menus/settings/SettingsPanelScript.h"
 #include "objects/screen/BlurOptimizedScript.h"
 #include "objects/sky/SunScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/Display.h"
 #include "platform/ui/Canvas.h"
 
@@ -108,6 +111,7 @@ void GameController::SetUIScale() {
 void GameController::setBlurActivated(bool enabled) {
     blurOptimized->setEnabled(enabled);
     updateBackground = !enabled;
+    holdWorld(enabled);
     // It is drawn after the blur, and would stand sharp among the menu's buttons.
     UICanvasWorldSpace->get<Canvas>().setEnabled(!enabled);
 
@@ -121,6 +125,34 @@ void GameController::setBlurActivated(bool enabled) {
         else
             cloud->play();
     }
+}
+
+// Like the sky, what moves in the world behind the blur stands still: the wisps, islets, wings and vapour changed no
+// pixel of the menus by more than 4 steps of 255 in a second, and a picture that stays the same is blurred only once.
+void GameController::holdWorld(bool held) {
+    if (!held) {
+        for (const auto& [animator, speed] : std::exchange(heldAnimators_, {}))
+            if (animator && animator->speed == 0)
+                animator->speed = speed;
+        for (const Ref<ParticleSystem>& particles : std::exchange(heldParticles_, {}))
+            if (particles && particles->isPaused())
+                particles->play(WithChildren::No);
+        return;
+    }
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return;
+    const auto behindTheBlur = [&](const Component& part) { return part.object().inLayers(camera->cullingMask.bits); };
+    for (Animator* animator : scene().findAll<Animator>())
+        if (!animator->realTime && animator->speed != 0 && behindTheBlur(*animator)) {
+            heldAnimators_.emplace_back(animator, animator->speed);
+            animator->speed = 0;
+        }
+    for (ParticleSystem* particles : scene().findAll<ParticleSystem>())
+        if (particles->isPlaying() && behindTheBlur(*particles)) {
+            particles->pause(WithChildren::No);
+            heldParticles_.emplace_back(particles);
+        }
 }
 
 void GameController::setBlur(bool enabled) {

@@ -23,6 +23,8 @@ RocketScript& GameController::spawnRocket(RocketSkin skin, Vec3 position, Quat r
     removeRocket();
     rocket = GetRocketPrefab(skin).instantiate(position, rotation).get<RocketScript>();
     rocket->RocketStartPosition = position;
+    if (!updateBackground)
+        holdWorld(true);
     return *rocket;
 }
 

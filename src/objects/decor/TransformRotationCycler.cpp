@@ -1,5 +1,7 @@
 #include "objects/decor/TransformRotationCycler.h"
 
+#include "objects/sky/BackdropClock.h"
+
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -16,6 +18,11 @@ void TransformRotationCycler::start() {
 }
 
 void TransformRotationCycler::update() {
+    // Behind the blur it stands still, and goes on from there.
+    if (!backdropIsRunning()) {
+        phase -= Time::deltaTime();
+        return;
+    }
     if ((Time::time() - lastTimeUpdated_) * updateFrequency < 1)
         return;
     const Quat turn = rotationAboutZ(startZAngle_ + evaluateWaveFunction());

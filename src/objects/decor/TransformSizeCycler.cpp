@@ -1,5 +1,7 @@
 #include "objects/decor/TransformSizeCycler.h"
 
+#include "objects/sky/BackdropClock.h"
+
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -15,6 +17,11 @@ void TransformSizeCycler::start() {
 }
 
 void TransformSizeCycler::update() {
+    // Behind the blur it stands still, and goes on from there.
+    if (!backdropIsRunning()) {
+        phase -= Time::deltaTime();
+        return;
+    }
     object().setLocalScale(startScale_ * (evaluateWaveFunction() + 1));
 }
 
