@@ -106,8 +106,8 @@ TEST_F(ScreenEffectTest, ShadowsFallAwayFromTheLightsWithinReach) {
     }
 }
 
-// Behind a menu the scene stands still: the third frame alike shows what the second kept, and whatever changes shows in
-// the first frame after it.
+// Behind a menu the scene stands still: a frame that would draw what the one before drew shows its blur again, and
+// whatever changes shows at once.
 TEST_F(ScreenEffectTest, AStillSceneIsBlurredOnceAndAnyChangeShowsAtOnce) {
     camera.cullingMask.bits &= ~(1U << 8);
     SceneObject& lightCamera = addLightCamera();
@@ -132,21 +132,17 @@ TEST_F(ScreenEffectTest, AStillSceneIsBlurredOnceAndAnyChangeShowsAtOnce) {
     runFrames(1);
     for (int settling = 0; settling < 3; ++settling)
         renderSystem().captureFrame();
-    Bitmap drawn = renderSystem().captureFrame();
     for (const auto& [change, make] : changes) {
-        const Bitmap kept = renderSystem().captureFrame();
+        const Bitmap before = renderSystem().captureFrame();
         EXPECT_EQ(renderSystem().statistics().fullScreenPasses, 1) << "only shown again, before " << change;
-        EXPECT_EQ(kept.pixels, drawn.pixels) << "before " << change;
         EXPECT_EQ(lightCamera.get<Camera>().targetTexture->revision(), lights.spriteLightRT->revision());
 
         make();
         runFrames(1);
         const Bitmap changed = renderSystem().captureFrame();
         EXPECT_GT(renderSystem().statistics().fullScreenPasses, 1) << change;
-        EXPECT_NE(changed.pixels, kept.pixels) << change;
-        drawn = renderSystem().captureFrame();
-        EXPECT_GT(renderSystem().statistics().fullScreenPasses, 1) << "drawn again, and kept: " << change;
-        EXPECT_EQ(drawn.pixels, changed.pixels) << change;
+        EXPECT_NE(changed.pixels, before.pixels) << change;
+        EXPECT_EQ(renderSystem().captureFrame().pixels, changed.pixels) << "and then shown again: " << change;
     }
 }
 

@@ -36,6 +36,7 @@ void BlurOptimizedScript::onEnable() {
 void BlurOptimizedScript::onDisable() {
     object().get<Camera>().allowAntialiasing = cameraWasAntialiased_;
     blurMaterial.reset();
+    lastResult_.reset();
 }
 
 bool BlurOptimizedScript::CheckResources() {
@@ -69,6 +70,7 @@ RenderTexturePtr BlurOptimizedScript::throughPass(const Texture& source, IVec2 s
 }
 
 void BlurOptimizedScript::onRenderImage(RenderTexture& source, RenderTexture* destination) {
+    lastResult_.reset();
     if (!CheckResources()) {
         blit(source, destination);
         return;
@@ -90,6 +92,7 @@ void BlurOptimizedScript::onRenderImage(RenderTexture& source, RenderTexture* de
         picture = throughPass(*picture, workSize, uprightPass + 1);
     }
     blit(*picture, destination);
+    lastResult_ = std::move(picture);
 }
 
 }  // namespace tq

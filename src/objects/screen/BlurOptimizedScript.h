@@ -24,6 +24,7 @@ public:
     int halvingsAllowed() const override;
     bool fingerprint(Fingerprint& fingerprint) const override;
     bool mostlyStill() const override { return true; }
+    const Texture* lastResult() const override { return lastResult_.get(); }
     void fields(Fields& f) override;
 
 private:
@@ -34,6 +35,7 @@ private:
     RenderTexturePtr throughPass(const Texture& source, IVec2 size, int pass) const;
 
     bool cameraWasAntialiased_ = true;
+    RenderTexturePtr lastResult_;  ///< At the size that it works at.
 };
 
 }  // namespace tq

@@ -30,7 +30,6 @@ void Camera::onEnable() {
 void Camera::onDisable() {
     std::erase(renderSystem().cameras_, this);
     drawn_ = 0;
-    kept_.reset();
 }
 
 Camera* Camera::main() {

@@ -71,12 +71,10 @@ private:
     /// Half the size of the view at a distance in front of the camera.
     Vec2 halfExtent(float distance) const;
 
-    /// For `RenderSystem`: of what it drew in the last frame, or 0.
+    // For `RenderSystem`: the fingerprint of what it drew in the last frame, or 0, and the revision of its target
+    // texture after it drew into it.
     std::uint64_t drawn_ = 0;
-    /// The result of its passes for what it drew the same in the last two frames, or the revision of its target
-    /// texture after it drew into it.
-    RenderTexturePtr kept_;
-    std::uint64_t keptRevision_ = 0;
+    std::uint64_t drawnRevision_ = 0;
 };
 
 }  // namespace tq

@@ -24,9 +24,13 @@ public:
     virtual bool fingerprint(Fingerprint& /*fingerprint*/) const { return false; }
 
     /// Whether the scene behind it mostly stands still, as behind a menu. Then the cameras work out, at a small cost
-    /// in each frame, whether they draw what they drew before, and show again what they kept of it; see
+    /// in each frame, whether they draw what they drew before, and show again what they made of it; see
     /// `RenderSystem`.
     virtual bool mostlyStill() const { return false; }
+
+    /// What its last run stretched over its destination, to be shown so again while the scene stands still; null
+    /// where it keeps nothing.
+    virtual const Texture* lastResult() const { return nullptr; }
 };
 
 /// How often every one of the passes lets the camera halve its picture, if one of them asks for it.

@@ -114,8 +114,8 @@ void RenderSystem::drawFrame() {
 }
 
 // Behind a menu the scene stands still, and drawing and blurring it again would give the same picture. So while a pass
-// says that it mostly does, a camera that draws the same as in the frame before shows what it kept of the time before,
-// or, drawing into a texture of its own, leaves that as it is.
+// says that it mostly does, a camera that would draw what it drew in the frame before shows the last result of its
+// passes again, or, drawing into a texture of its own, leaves that as it is.
 void RenderSystem::drawCamera(Camera& camera) {
     camera.onPreRender.emit();
     const std::vector<ImagePass*> passes = enabledPasses(camera);
@@ -127,30 +127,25 @@ void RenderSystem::drawCamera(Camera& camera) {
         keeping_ ? fingerprintOf(camera, passes, order, halvings) : std::nullopt;
     const std::uint64_t before = std::exchange(camera.drawn_, fingerprint.value_or(0));
     const bool same = fingerprint && *fingerprint == before;
-    if (!same)
-        camera.kept_.reset();
 
     if (passes.empty()) {
-        if (same && camera.targetTexture->revision() == camera.keptRevision_)
+        if (same && camera.targetTexture->revision() == camera.drawnRevision_)
             return camera.onPostRender.emit();
         drawScene(camera, order, false, halvings);
         camera.onPostRender.emit();
-        camera.keptRevision_ = camera.targetTexture ? camera.targetTexture->revision() : 0;
+        camera.drawnRevision_ = camera.targetTexture ? camera.targetTexture->revision() : 0;
         return;
     }
 
-    if (camera.kept_) {
+    // Stretched as the pass did: a copy at the full size would make a software renderer compile code of its own for
+    // 30 to 60 ms in each run, to turn the window's pixels into a texture's and back.
+    if (const Texture* result = same ? passes.back()->lastResult() : nullptr) {
         camera.onPostRender.emit();
-        return blit(*camera.kept_, camera.targetTexture.get());
+        return blit(*result, camera.targetTexture.get());
     }
     RenderTexturePtr picture = drawScene(camera, order, true, halvings);
     camera.onPostRender.emit();
-    const RenderTexturePtr output(camera.targetTexture);
-    if (!same)
-        return runPasses(passes, std::move(picture), output);
-    camera.kept_ = std::make_shared<RenderTexture>(gl::device().sizeOf(output.get()));
-    runPasses(passes, std::move(picture), camera.kept_);
-    blit(*camera.kept_, output.get());
+    runPasses(passes, std::move(picture), RenderTexturePtr(camera.targetTexture));
 }
 
 std::optional<std::uint64_t> RenderSystem::fingerprintOf(const Camera& camera, std::span<ImagePass* const> passes,
