@@ -15,7 +15,7 @@ void blit(const Texture& source, RenderTexture* destination, const Material* mat
     // ours.
     const auto* picture = dynamic_cast<const RenderTexture*>(&source);
     if (picture && !material && picture->size() == gl::device().sizeOf(destination)) {
-        gl::device().copy(picture, destination);
+        gl::device().copy(*picture, destination);
         return;
     }
 

@@ -259,12 +259,12 @@ bool Device::resolveSceneIntoWindow() {
     return windowTakesResolve_;
 }
 
-void Device::copy(const RenderTexture* source, const RenderTexture* target) {
+void Device::copy(const RenderTexture& source, const RenderTexture* target) {
     countFullScreenPass();
-    const GLuint from = source ? framebufferOf(*source) : 0;
+    const GLuint from = framebufferOf(source);
     bindTarget(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    const IVec2 size = sizeOf(source);
+    const IVec2 size = source.size();
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -86,9 +86,8 @@ public:
     /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.
     bool resolveSceneIntoWindow();
 
-    /// Into a target of the same size; null is the window. On a software renderer this takes half as long as drawing
-    /// it.
-    void copy(const RenderTexture* source, const RenderTexture* target);
+    /// Into a target of the same size. On a software renderer this takes half as long as drawing it.
+    void copy(const RenderTexture& source, const RenderTexture* target);
 
     // These are about the bound target.
     IVec2 targetSize() const { return targetSize_; }
