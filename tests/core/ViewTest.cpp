@@ -1,9 +1,11 @@
 #include "core/ControllerTest.h"
 #include "objects/screen/BlurOptimizedScript.h"
 #include "objects/sky/SunScript.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace tq {
@@ -156,6 +158,40 @@ TEST_F(View, TheBlurFadesOnRealTimeAndTheLatestChangeWins) {
 
     game().setBlur(false);
     EXPECT_TRUE(game().updateBackground);
+}
+
+// So that the blurred picture behind a menu is made once.
+TEST_F(View, BehindTheBlurTheWorldStandsStillAndGoesOnFromWhereItStopped) {
+    SceneObject& world = Template::fromText(R"(<object>
+        <Animator><track property="x" curve="0 0, 100 100"/></Animator>
+        <object name="Pulse"><TransformSizeCycler amplitude="0.4" frequency="0.5"/></object>
+        <object name="Puffs"><ParticleSystem emissionRate="7"/></object>
+        <object name="Clock"><Animator realTime="true"><track property="y" curve="0 0, 100 100"/></Animator></object>
+      </object>)")
+                             .instantiate();
+    const SceneObject& pulse = *world.findDescendant("Pulse");
+    const auto& puffs = world.findDescendant("Puffs")->get<ParticleSystem>();
+    const SceneObject& clock = *world.findDescendant("Clock");
+    runFrames(2);
+    game().setBlur(true);
+    runFrames(1);
+    const float x = world.position().x;
+    const float size = pulse.localScale().x;
+    const float y = clock.localPosition().y;
+    runSeconds(1);
+    EXPECT_EQ(world.position().x, x);
+    EXPECT_EQ(pulse.localScale().x, size);
+    EXPECT_TRUE(puffs.isPaused());
+    EXPECT_GT(clock.localPosition().y, y + 0.5f) << "what runs on real time, as the interface does, goes on";
+
+    game().setBlur(false);
+    runFrames(1);
+    EXPECT_NEAR(world.position().x, x, 0.05f);
+    EXPECT_NEAR(pulse.localScale().x, size, 0.05f);
+    runSeconds(0.5);
+    EXPECT_NEAR(world.position().x, x + 0.5f, 0.1f);
+    EXPECT_NE(pulse.localScale().x, size);
+    EXPECT_TRUE(puffs.isPlaying());
 }
 
 }  // namespace
