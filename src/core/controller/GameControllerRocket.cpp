@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 #include "core/rocket/RocketScript.h"
+#include "objects/screen/BlurOptimizedScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/EnumNames.h"
@@ -23,7 +24,7 @@ RocketScript& GameController::spawnRocket(RocketSkin skin, Vec3 position, Quat r
     removeRocket();
     rocket = GetRocketPrefab(skin).instantiate(position, rotation).get<RocketScript>();
     rocket->RocketStartPosition = position;
-    if (!updateBackground)
+    if (blurOptimized && blurOptimized->enabled())
         holdWorld(true);
     return *rocket;
 }
