@@ -26,7 +26,8 @@ void Fingerprint::add(std::span<const std::byte> bytes) {
         value = mixed(value, word);
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    if (at < bytes.size())
+        std::memcpy(&rest, &bytes[at], bytes.size() - at);
     value_ = mixed(value, rest);
 }
 
