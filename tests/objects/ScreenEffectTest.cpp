@@ -133,6 +133,9 @@ TEST_F(ScreenEffectTest, AStillSceneIsBlurredOnceAndAnyChangeShowsAtOnce) {
     for (int settling = 0; settling < 3; ++settling)
         renderSystem().captureFrame();
     for (const auto& [change, make] : changes) {
+        // A change of the view or the passes is drawn twice: it is not worked out whether the first frame after it
+        // paints the same as the one before.
+        renderSystem().captureFrame();
         const Bitmap before = renderSystem().captureFrame();
         EXPECT_EQ(renderSystem().statistics().fullScreenPasses, 1) << "only shown again, before " << change;
         EXPECT_EQ(lightCamera.get<Camera>().targetTexture->revision(), lights.spriteLightRT->revision());
@@ -142,7 +145,7 @@ TEST_F(ScreenEffectTest, AStillSceneIsBlurredOnceAndAnyChangeShowsAtOnce) {
         const Bitmap changed = renderSystem().captureFrame();
         EXPECT_GT(renderSystem().statistics().fullScreenPasses, 1) << change;
         EXPECT_NE(changed.pixels, before.pixels) << change;
-        EXPECT_EQ(renderSystem().captureFrame().pixels, changed.pixels) << "and then shown again: " << change;
+        EXPECT_EQ(renderSystem().captureFrame().pixels, changed.pixels) << "and then the same: " << change;
     }
 }
 

@@ -71,9 +71,10 @@ private:
     /// Half the size of the view at a distance in front of the camera.
     Vec2 halfExtent(float distance) const;
 
-    // For `RenderSystem`: the fingerprint of what it drew in the last frame, or 0, and the revision of its target
-    // texture after it drew into it.
+    // For `RenderSystem`: the fingerprint of what it drew in the last frame, or 0, that of its view and passes alone,
+    // and the revision of its target texture after it drew into it.
     std::uint64_t drawn_ = 0;
+    std::uint64_t drawnSettings_ = 0;
     std::uint64_t drawnRevision_ = 0;
 };
 

@@ -148,7 +148,7 @@ void RenderSystem::drawCamera(Camera& camera) {
     runPasses(passes, std::move(picture), RenderTexturePtr(camera.targetTexture));
 }
 
-std::optional<std::uint64_t> RenderSystem::fingerprintOf(const Camera& camera, std::span<ImagePass* const> passes,
+std::optional<std::uint64_t> RenderSystem::fingerprintOf(Camera& camera, std::span<ImagePass* const> passes,
                                                          std::span<const VisibleRenderer> order, int halvings) const {
     if (!camera.clears || (passes.empty() && !camera.targetTexture))
         return std::nullopt;
@@ -165,6 +165,10 @@ std::optional<std::uint64_t> RenderSystem::fingerprintOf(const Camera& camera, s
     fingerprint.add(display().drawableSize());
     fingerprint.add(display().renderSize());
     fingerprint.add(display().antialiasing);
+    // While the view or the passes change, as the camera travels to another menu or the blur fades in, so does the
+    // picture, and painting it twice would only cost time.
+    if (const std::uint64_t settings = fingerprint.value(); std::exchange(camera.drawnSettings_, settings) != settings)
+        return settings;
     for (const VisibleRenderer& next : order) {
         fingerprint.add(std::array{next.solid, next.hiddenBySolids, next.whole});
         next.renderer->guarded([&] { next.renderer->draw(fingerprint); });

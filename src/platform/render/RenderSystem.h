@@ -62,7 +62,7 @@ private:
 
     /// Of everything that the camera would draw this frame and that its passes would do with it; none where what it
     /// draws cannot be kept: on the screen, or over a target that it does not clear.
-    std::optional<std::uint64_t> fingerprintOf(const Camera& camera, std::span<ImagePass* const> passes,
+    std::optional<std::uint64_t> fingerprintOf(Camera& camera, std::span<ImagePass* const> passes,
                                                std::span<const VisibleRenderer> order, int halvings) const;
 
     /// Returns the texture that holds the picture; null when it went straight to the window.
