@@ -46,6 +46,7 @@ public:
     // What the shader says of itself; see common.glsl.
     bool movesVertices() const { return movesVertices_; }
     bool keepsAlpha() const { return keepsAlpha_; }
+    bool fadesWithAlpha() const { return fadesWithAlpha_; }
 
 private:
     Program(std::string_view shader, const std::string& source, Variant variant);
@@ -56,6 +57,7 @@ private:
     GLuint id_;
     bool movesVertices_;
     bool keepsAlpha_;
+    bool fadesWithAlpha_;
     GLint viewProjection_ = -1;
     GLint model_ = -1;
     GLint texelSize_ = -1;
