@@ -27,9 +27,9 @@ constexpr int trianglesToStart = 1000;
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
-/// A mesh with more outer edges is a wall of loose blocks or facets: their strips would cost a frame more than the
-/// whole wall did, for steps that show little there.
-constexpr std::size_t mostEdges = 3000;
+/// A mesh with more outer edges is a wall of loose blocks or an island of loose facets: their strips would cost a
+/// frame more than the whole mesh did, and take it farther from what four samples give, not nearer.
+constexpr std::size_t mostEdges = 1000;
 
 void enableIf(bool wanted, GLenum capability) {
     wanted ? glEnable(capability) : glDisable(capability);
