@@ -19,9 +19,9 @@ struct Triangles {
     std::set<std::array<float, 4>> edges() const {
         std::set<std::array<float, 4>> found;
         for (const OuterEdges::Edge& edge : OuterEdges::of(positions, colors, indices).edges) {
-            const Vec3 a = positions[edge.from];
-            const Vec3 b = positions[edge.to];
-            const auto [low, high] = std::minmax(std::array{a.x, a.y}, std::array{b.x, b.y});
+            const std::array from{positions[edge.from].x, positions[edge.from].y};
+            const std::array to{positions[edge.to].x, positions[edge.to].y};
+            const auto& [low, high] = std::minmax(from, to);
             found.insert({low[0], low[1], high[0], high[1]});
         }
         return found;
