@@ -38,11 +38,11 @@ Vec3 Fringes::worldAt(const Vec4& clip, Vec2 pixel) const {
 Vec2 Fringes::uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
                    const Vertex& from, Vec3 world) const {
     const Vec2 uv = from.uv;
-    if (place.triangle < 0)
+    if (!place.triangle)
         return uv;
-    const Vertex& a = vertices[firstVertex + place.corners[0]];
-    const Vertex& b = vertices[firstVertex + place.corners[1]];
-    const Vertex& c = vertices[firstVertex + place.corners[2]];
+    const Vertex& a = vertices[firstVertex + (*place.triangle)[0]];
+    const Vertex& b = vertices[firstVertex + (*place.triangle)[1]];
+    const Vertex& c = vertices[firstVertex + (*place.triangle)[2]];
     // The step in the plane of the triangle, in the parts of its two sides from `a`, by least squares.
     const Vec3 one = b.position - a.position;
     const Vec3 two = c.position - a.position;
@@ -89,10 +89,8 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
             end->outwards += side.normal;
             end->thinnest = std::min(end->thinnest, std::abs(height));
             ++end->edges;
-            if (end->triangle < 0) {
-                end->triangle = int(i);
-                end->corners = {edge.from, edge.to, edge.across};
-            }
+            if (!end->triangle)
+                end->triangle = {edge.from, edge.to, edge.across};
         }
     }
 

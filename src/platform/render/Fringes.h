@@ -35,8 +35,8 @@ private:
         float thinnest = 0;         ///< The least height of their triangles, in pixels.
         std::optional<Vec2> mitre;  ///< Between two edges: the way out, one pixel from each.
         float inset = 0;            ///< How far it moves in, in pixels.
-        int triangle = -1;  ///< Its first edge, whose triangle it follows in coordinates: the vertices `corners`.
-        std::array<std::uint32_t, 3> corners{};
+        /// The vertices `from`, `to` and `across` of its first edge, whose triangle gives the coordinates around it.
+        std::optional<std::array<std::uint32_t, 3>> triangle;
     };
 
     struct Side {
