@@ -2,6 +2,7 @@
 // is its place in the wall, in units from the lower left corner of its bounds; uv.x below 0 marks the other layers of
 // the solid, which keep their vertex colours. The vertex colour is white, tinted as the material says.
 #define KEEPS_ALPHA
+#define FADES_WITH_ALPHA
 
 uniform vec4 _Base;      // The solid's own colour.
 uniform vec4 _Sunlit;    // What light turns it towards.

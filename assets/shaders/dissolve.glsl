@@ -1,3 +1,5 @@
+#define FADES_WITH_ALPHA
+
 uniform float _Level;
 uniform float _CellSize;
 uniform vec4 _EdgeColor;

@@ -1,3 +1,5 @@
+#define FADES_WITH_ALPHA
+
 uniform vec4 _Color;
 uniform vec4 _Color2;
 

@@ -1,4 +1,5 @@
 #define KEEPS_ALPHA
+#define FADES_WITH_ALPHA
 
 #ifdef VERTEX
 void main() { placeAt(position); }

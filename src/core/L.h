@@ -64,7 +64,7 @@
     withHint, topLeft, topRight, bottomLeft, bottomRight, autoPortrait, autoLandscape, chapterCompleted, debug, \
     theDevelopers, playersAndContributors, cloudSaveDescription, chapterTitle, thanksForFlying, \
     touchLeftScreenRightThrustPC, touchRightScreenLeftThrustPC, labelForm, hardcoreModeIsOn, hardcoreModeIsOff, \
-    noObjectsSelected, objectsSelected, inSeconds
+    noObjectsSelected, objectsSelected, inSeconds, fastAntialiasing
 // clang-format on
 
 namespace pugi {

@@ -82,7 +82,7 @@ void GraphicsPanelScript::SetResolutionValueText() const {
 
 void GraphicsPanelScript::setAntialiasingValueText() const {
     // What the renderer draws, which may be fewer samples or more than were asked for.
-    setTitle(AntialiasingValueText, antialiasingCaption(RenderSystem::samplesDrawnFor(game().global.antialiasing)));
+    setTitle(AntialiasingValueText, antialiasingCaption(game().global.antialiasing));
 }
 
 void GraphicsPanelScript::SetFullscreenButtonChosenStyle() const {
@@ -134,8 +134,10 @@ void GraphicsPanelScript::SetAntialiasing(int value) {
         game().global.antialiasing = value;
 }
 
-std::string GraphicsPanelScript::antialiasingCaption(int value) {
-    return value > 0 ? fmt::format("{}X", value) : L::off;
+std::string GraphicsPanelScript::antialiasingCaption(int wanted) {
+    if (const int samples = RenderSystem::samplesDrawnFor(wanted); samples > 0)
+        return fmt::format("{}X", samples);
+    return RenderSystem::smoothsEdgesFor(wanted) ? L::fastAntialiasing : L::off;
 }
 
 void GraphicsPanelScript::ChangeAntialiasingStep(bool increase) {

@@ -27,7 +27,8 @@ public:
 
     /// The same, and stores a change.
     static void SetAntialiasing(int value);
-    static std::string antialiasingCaption(int value);
+    /// What the renderer draws when `wanted` samples are asked for.
+    static std::string antialiasingCaption(int wanted);
     void ChangeAntialiasingStep(bool increase);
 
     /// Applies the record's flag on a desktop.

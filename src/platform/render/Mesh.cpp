@@ -35,6 +35,7 @@ Bounds Mesh::bounds() const {
 }
 
 std::uint32_t Mesh::addVertex(Vec3 position, Color color) {
+    keptEdges = {};
     colors.resize(positions.size());
     positions.push_back(position);
     colors.push_back(color);
@@ -42,6 +43,7 @@ std::uint32_t Mesh::addVertex(Vec3 position, Color color) {
 }
 
 void Mesh::append(const Mesh& other, const Mat4& transform) {
+    keptEdges = {};
     const std::uint32_t first = vertexCount();
     appendOptional(colors, first, other.colors, other.vertexCount());
     appendOptional(uvs, first, other.uvs, other.vertexCount());
@@ -54,12 +56,22 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
 }
 
 void Mesh::clear() {
+    keptEdges = {};
     positions.clear();
     colors.clear();
     uvs.clear();
     indices.clear();
     for (auto& channel : channels)
         channel.clear();
+}
+
+const OuterEdges& Mesh::outerEdges() const {
+    if (!keptEdges.edges) {
+        std::vector<std::uint32_t> packed(colors.size());
+        std::ranges::transform(colors, packed.begin(), &Color::packed);
+        keptEdges.edges = std::make_shared<const OuterEdges>(OuterEdges::of(positions, packed, indices));
+    }
+    return *keptEdges.edges;
 }
 
 void Mesh::check() const {

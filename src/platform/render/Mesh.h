@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/render/OuterEdges.h"
 
 #include <array>
 #include <cstdint>
@@ -46,10 +47,14 @@ struct Mesh {
 
     /// Appends a position with its colour, and returns its index.
     std::uint32_t addVertex(Vec3 position, Color color);
-    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        keptEdges = {};
+        indices.insert(indices.end(), {a, b, c});
+    }
 
     /// The corners in order around the quad.
     void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        keptEdges = {};
         indices.insert(indices.end(), {a, b, c, a, c, d});
     }
 
@@ -61,6 +66,22 @@ struct Mesh {
 
     /// Throws for an index out of range or a list of the wrong length.
     void check() const;
+
+    /// Found at the first call and kept, for a mesh that no longer changes.
+    const OuterEdges& outerEdges() const;
+
+    /// What `outerEdges` keeps. A copy of the mesh, and a mesh that grows, find them anew.
+    struct KeptEdges {
+        std::shared_ptr<const OuterEdges> edges;
+
+        KeptEdges() = default;
+        KeptEdges(const KeptEdges&) {}
+        KeptEdges& operator=(const KeptEdges&) {
+            edges.reset();
+            return *this;
+        }
+    };
+    mutable KeptEdges keptEdges;
 };
 
 /// A finished mesh, which many renderers may share.

@@ -32,9 +32,11 @@ void runPasses(std::span<ImagePass* const> passes, RenderTexturePtr picture, con
         blit(*picture, output.get());
 }
 
-void paintAll(std::span<const VisibleRenderer> order, const Camera& camera, bool withDepth) {
+void paintAll(std::span<const VisibleRenderer> order, const Camera& camera, bool withDepth, bool smoothsEdges) {
     gl::Batcher& batcher = gl::batcher();
     batcher.begin(camera.viewProjection(), 0, coverOf(order, camera));
+    if (smoothsEdges)
+        batcher.smoothEdges();
     for (int rank = 0; const VisibleRenderer& next : order) {
         batcher.setRank(next.whole ? gl::Batcher::drawnWhole : rank);
         ++rank;
@@ -194,7 +196,8 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, std::span<const V
     buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get(), withDepth);
     if (camera.clears)
         device.clear(camera.backgroundColor, withDepth);
-    paintAll(order, camera, withDepth);
+    paintAll(order, camera, withDepth,
+             camera.clears && camera.allowAntialiasing && smoothsEdgesFor(display().antialiasing));
     if (!buffered || (!picture && device.resolveSceneIntoWindow()))
         return picture;
 

@@ -43,6 +43,10 @@ public:
     /// `wanted`.
     static int samplesDrawnFor(int wanted);
 
+    /// Whether, drawn with one sample a pixel, the scene's shapes have their edges smoothed (see `Fringes`): when any
+    /// antialiasing is asked for.
+    static bool smoothsEdgesFor(int wanted) { return wanted > 0 && samplesDrawnFor(wanted) == 0; }
+
     const DrawStatistics& statistics() const { return statistics_; }
 
     /// The enabled ones.

@@ -4,6 +4,7 @@
 #include "menus/navigation/ToolCanvasScript.h"
 #include "menus/settings/SettingsPanelScript.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/render/gl/Device.h"
 #include "platform/system/Host.h"
 #include "platform/system/OffscreenGraphics.h"
 #include "platform/system/Parallel.h"
@@ -124,7 +125,15 @@ TEST_F(SettingsTest, AntialiasingAndUiSizeStepAndStopAtTheirEnds) {
     EXPECT_EQ(label("AntialiasingValueText"), "4X");
     press("AntialiasingDecreaseButton", 2);
     EXPECT_EQ(display().antialiasing, 2);
-    EXPECT_EQ(label("AntialiasingValueText"), processorsAvailable() >= 10 ? "4X" : "OFF");
+    EXPECT_EQ(label("AntialiasingValueText"), processorsAvailable() >= 10 ? "4X" : "FAST");
+
+    // With fewer processors, two samples are one with the edges of shapes smoothed; off is one without.
+    gl::device().offerFewerSamples();
+    press("AntialiasingIncreaseButton");
+    press("AntialiasingDecreaseButton");
+    EXPECT_EQ(label("AntialiasingValueText"), "FAST");
+    press("AntialiasingDecreaseButton");
+    EXPECT_EQ(label("AntialiasingValueText"), "OFF");
 }
 
 TEST_F(SettingsTest, DraggingTheUiSizeDoesNotChaseItsOwnSlider) {

@@ -27,6 +27,10 @@ constexpr int trianglesToStart = 1000;
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
+/// A mesh with more outer edges is a wall of loose blocks or an island of loose facets: their strips would cost a
+/// frame more than the whole mesh did, and take it farther from what four samples give, not nearer.
+constexpr std::size_t mostEdges = 1000;
+
 void enableIf(bool wanted, GLenum capability) {
     wanted ? glEnable(capability) : glDisable(capability);
 }
@@ -115,6 +119,18 @@ void Batcher::begin(const Mat4& viewProjection, int shaderPass, std::optional<Co
     viewProjection_ = viewProjection;
     shaderPass_ = shaderPass;
     depthUse_ = DepthUse::None;
+    smoothsEdges_ = false;
+}
+
+void Batcher::smoothEdges() {
+    smoothsEdges_ = true;
+    fringes_.setView(viewProjection_, device_.targetSize());
+}
+
+bool Batcher::fringes() const {
+    // Textured sprites have soft edges of their own; what is opaque, culled or writes depth is a body or scenery.
+    return smoothsEdges_ && !state_.texture && state_.program->fadesWithAlpha() && !state_.program->movesVertices() &&
+           state_.blend != Blend::Opaque && !state_.cullsBackFaces && state_.depthUse != DepthUse::TestAndWrite;
 }
 
 void Batcher::setRank(int rank) {
@@ -173,7 +189,16 @@ void Batcher::appendIndices(std::span<const std::uint32_t> indices, std::uint32_
 }
 
 void Batcher::triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Paint& paint) {
-    appendIndices(indices, append(vertices, prepare(paint)));
+    const std::uint32_t first = append(vertices, prepare(paint));
+    appendIndices(indices, first);
+    // Found afresh in every frame, so only for a few triangles, such as a line's.
+    if (fringes() && indices.size() / 3 <= mostEdges) {
+        positions_.resize(vertices.size());
+        colors_.resize(vertices.size());
+        std::ranges::transform(vertices, positions_.begin(), &Vertex::position);
+        std::ranges::transform(vertices, colors_.begin(), &Vertex::color);
+        fringes_.add(vertices_, first, OuterEdges::of(positions_, colors_, indices), indices_);
+    }
 }
 
 void Batcher::quads(std::span<const Vertex> corners, const Paint& paint) {
@@ -186,10 +211,14 @@ void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) 
     const Color tint = prepare(paint);
     if (tint.a <= 0 && state_.blend != Blend::Opaque)
         return;
-    if (paint.material && paint.material->objectSpace)
+    if (paint.material && paint.material->objectSpace) {
         drawAlone(mesh, transform, tint);
-    else
-        appendMesh(mesh, transform, tint);
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    appendMesh(mesh, transform, tint);
+    if (fringes() && mesh.outerEdges().edges.size() <= mostEdges)
+        fringes_.add(vertices_, first, mesh.outerEdges(), indices_);
 }
 
 void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Fringes.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/Device.h"
@@ -18,6 +19,9 @@ public:
 
     void begin(const Mat4& viewProjection, int shaderPass = 0, std::optional<Cover> cover = std::nullopt);
     void setDepthUse(DepthUse use) { depthUse_ = use; }
+
+    /// Until the next `begin`: gives the outlines of plain triangles `Fringes`, for a target with one sample a pixel.
+    void smoothEdges();
 
     /// For what is painted from now on; see `Cover`. At the rank `drawnWhole`, even faces that turn away are drawn.
     void setRank(int rank);
@@ -52,6 +56,8 @@ private:
     std::uint32_t append(std::span<const Vertex> vertices, Color tint);
     void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex);
     void appendMesh(const Mesh& mesh, const Mat4& transform, Color tint);
+    /// Whether what is painted now gets fringes.
+    bool fringes() const;
     void drawAlone(const Mesh& mesh, const Mat4& transform, Color tint);
     void applyState(const Mat4& model);
     void useProgramFor(Blend blend);
@@ -70,6 +76,10 @@ private:
     DepthUse depthUse_ = DepthUse::None;
     std::optional<Rect> clip_;
     std::optional<Cover> cover_;
+    bool smoothsEdges_ = false;
+    Fringes fringes_;
+    std::vector<Vec3> positions_;  ///< Of the triangles being painted, to find their edges.
+    std::vector<std::uint32_t> colors_;
     int rank_ = 0;
 
     State state_;

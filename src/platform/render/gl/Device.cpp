@@ -213,6 +213,11 @@ int Device::samplesFor(int wanted) {
     return samplesGiven(wanted, samplesOffered_->counts, samplesOffered_->mayRaise);
 }
 
+void Device::offerFewerSamples() {
+    samplesFor(0);
+    samplesOffered_->mayRaise = false;
+}
+
 void Device::bindSceneBuffer(IVec2 size, int samples) {
     if (!sceneBuffer_ || !sceneBuffer_->fits(size, samples))
         sceneBuffer_.emplace(size, samples, *this);

@@ -75,6 +75,9 @@ public:
     /// processors to fill them, that would halve the frame rate, so two become one there.
     int samplesFor(int wanted);
 
+    /// From now on, as with fewer than ten processors: two samples become one, with the edges of shapes smoothed.
+    void offerFewerSamples();
+
     /// Sends what is drawn to a buffer with depth and multisampling, until `resolveScene`. `samples` is from
     /// `samplesFor`.
     void bindSceneBuffer(IVec2 size, int samples);

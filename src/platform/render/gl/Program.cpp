@@ -83,6 +83,7 @@ Program::Program(std::string_view shader, const std::string& source, Variant var
     : shader_(shader), variant_(variant), id_(link(shader, source, variant)),
       movesVertices_(source.find("#define MOVES_VERTICES") != std::string::npos),
       keepsAlpha_(!variant.textured && source.find("#define KEEPS_ALPHA") != std::string::npos),
+      fadesWithAlpha_(source.find("#define FADES_WITH_ALPHA") != std::string::npos),
       viewProjection_(glGetUniformLocation(id_, "viewProjection")), model_(glGetUniformLocation(id_, "model")),
       texelSize_(glGetUniformLocation(id_, "texelSize")), time_(glGetUniformLocation(id_, "time")) {
     findInputs();

@@ -47,6 +47,7 @@ public:
     bool movesVertices() const { return movesVertices_; }
     bool keepsAlpha() const { return keepsAlpha_; }
     bool readsTime() const { return time_ != -1; }
+    bool fadesWithAlpha() const { return fadesWithAlpha_; }
 
 private:
     Program(std::string_view shader, const std::string& source, Variant variant);
@@ -57,6 +58,7 @@ private:
     GLuint id_;
     bool movesVertices_;
     bool keepsAlpha_;
+    bool fadesWithAlpha_;
     GLint viewProjection_ = -1;
     GLint model_ = -1;
     GLint texelSize_ = -1;

@@ -1,0 +1,134 @@
+#include "platform/render/Fringes.h"
+
+namespace tq {
+namespace {
+
+/// In pixels: how far an edge moves in at most, and how far its strip reaches out. Moved in by half a pixel, as far
+/// as the strip reaches, every pixel would take its exact share of colour; but where two shapes meet edge to edge,
+/// what lies behind them would show through the seam between them.
+constexpr float deepest = 0.25f;
+constexpr float reach = 0.5f;
+
+/// At a sharp corner, the strips meet no farther out than this many times their width from it.
+constexpr float longestMitre = 2;
+
+/// In pixels: an edge shorter than this has no direction.
+constexpr float shortest = 1e-3f;
+
+std::uint32_t withAlpha(std::uint32_t color, float share) {
+    const auto alpha = static_cast<std::uint32_t>(float(color >> 24) * share + 0.5f);
+    return (color & 0x00FFFFFF) | alpha << 24;
+}
+
+}  // namespace
+
+void Fringes::setView(const Mat4& viewProjection, Vec2 size) {
+    viewProjection_ = viewProjection;
+    inverse_ = glm::inverse(viewProjection);
+    size_ = size;
+}
+
+Vec3 Fringes::worldAt(const Vec4& clip, Vec2 pixel) const {
+    // At the same depth as `clip`.
+    const Vec2 ndc = pixel / size_ * 2.f - 1.f;
+    const Vec4 world = inverse_ * Vec4(ndc * clip.w, clip.z, clip.w);
+    return Vec3(world) / world.w;
+}
+
+Vec2 Fringes::uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
+                   const Vertex& from, Vec3 world) const {
+    const Vec2 uv = from.uv;
+    if (!place.triangle)
+        return uv;
+    const Vertex& a = vertices[firstVertex + (*place.triangle)[0]];
+    const Vertex& b = vertices[firstVertex + (*place.triangle)[1]];
+    const Vertex& c = vertices[firstVertex + (*place.triangle)[2]];
+    // The step in the plane of the triangle, in the parts of its two sides from `a`, by least squares.
+    const Vec3 one = b.position - a.position;
+    const Vec3 two = c.position - a.position;
+    const Vec3 step = world - from.position;
+    const float oneOne = glm::dot(one, one);
+    const float oneTwo = glm::dot(one, two);
+    const float twoTwo = glm::dot(two, two);
+    const float determinant = oneOne * twoTwo - oneTwo * oneTwo;
+    if (!(std::abs(determinant) > 1e-12f * oneOne * twoTwo))
+        return uv;
+    const float alongOne = (twoTwo * glm::dot(one, step) - oneTwo * glm::dot(two, step)) / determinant;
+    const float alongTwo = (oneOne * glm::dot(two, step) - oneTwo * glm::dot(one, step)) / determinant;
+    return uv + alongOne * (b.uv - a.uv) + alongTwo * (c.uv - a.uv);
+}
+
+void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
+                  std::vector<std::uint32_t>& indices) {
+    const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices[firstVertex + vertex]; };
+
+    places_.resize(edges.corners.size());
+    for (std::size_t i = 0; i < edges.corners.size(); ++i) {
+        const Vec4 clip = clipOf(at(edges.corners[i].vertex).position);
+        places_[i] = {.clip = clip, .pixel = pixelOf(clip), .thinnest = std::numeric_limits<float>::max()};
+    }
+
+    sides_.resize(edges.edges.size());
+    for (std::size_t i = 0; i < edges.edges.size(); ++i) {
+        const OuterEdges::Edge& edge = edges.edges[i];
+        Place& from = places_[edge.fromCorner];
+        Place& to = places_[edge.toCorner];
+        const Vec4 acrossClip = clipOf(at(edge.across).position);
+        const Vec2 direction = to.pixel - from.pixel;
+        const float length = glm::length(direction);
+        Side& side = sides_[i];
+        // Beyond one edge of the view, with the strip that would reach into it.
+        const bool beyond = glm::any(glm::lessThan(glm::max(from.pixel, to.pixel), Vec2(-reach))) ||
+                            glm::any(glm::greaterThan(glm::min(from.pixel, to.pixel), size_ + reach));
+        side.seen = from.clip.w > 0 && to.clip.w > 0 && acrossClip.w > 0 && length > shortest && !beyond;
+        if (!side.seen)
+            continue;
+        const float height = cross(direction, pixelOf(acrossClip) - from.pixel) / length;
+        side.normal = Vec2(direction.y, -direction.x) / length * (height > 0 ? 1.f : -1.f);
+        for (Place* end : {&from, &to}) {
+            end->outwards += side.normal;
+            end->thinnest = std::min(end->thinnest, std::abs(height));
+            ++end->edges;
+            if (!end->triangle)
+                end->triangle = {edge.from, edge.to, edge.across};
+        }
+    }
+
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        Place& place = places_[i];
+        // Both normals have unit length, so the mitre lies along their sum, as far out as each over its cosine.
+        const float length = glm::length(place.outwards);
+        if (place.edges != 2 || length <= 2 / longestMitre)
+            continue;
+        place.mitre = place.outwards * (2 / (length * length));
+        // A thin part would turn inside out.
+        place.inset = std::min(deepest, place.thinnest * 0.45f);
+        const Vec3 inner = worldAt(place.clip, place.pixel - *place.mitre * place.inset);
+        const OuterEdges::Corner& corner = edges.corners[i];
+        for (std::uint32_t copy = corner.firstCopy; copy < corner.endCopy; ++copy) {
+            Vertex& vertex = at(edges.copies[copy]);
+            vertex.uv = uvAt(place, vertices, firstVertex, vertex, inner);
+            vertex.position = inner;
+        }
+    }
+
+    for (std::size_t i = 0; i < edges.edges.size(); ++i) {
+        if (!sides_[i].seen)
+            continue;
+        const OuterEdges::Edge& edge = edges.edges[i];
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const auto [vertex, corner] : {std::pair{edge.from, edge.fromCorner}, {edge.to, edge.toCorner}}) {
+            const Place& place = places_[corner];
+            const Vertex own = at(vertex);
+            const Vec3 outer = worldAt(place.clip, place.pixel + place.mitre.value_or(sides_[i].normal) * reach);
+            // A pixel takes half of the colour where its middle lies on the edge, and all of it half a pixel inside.
+            vertices.push_back({own.position, withAlpha(own.color, 0.5f + place.inset), own.uv});
+            vertices.push_back({outer, withAlpha(own.color, 0), uvAt(place, vertices, firstVertex, own, outer)});
+        }
+        // Inner and outer at the start, then at the end. The strip runs the way that its triangle does, so that
+        // culling treats them alike.
+        indices.insert(indices.end(), {first, first + 3, first + 2, first, first + 1, first + 3});
+    }
+}
+
+}  // namespace tq

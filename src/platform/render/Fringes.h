@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/render/OuterEdges.h"
+#include "platform/render/Painter.h"
+
+#include <optional>
+#include <vector>
+
+namespace tq {
+
+/// Smooths the outlines of triangles drawn with one sample a pixel, nearly as four samples would: each outer edge moves
+/// in by a quarter of a pixel, and a strip along it fades from three quarters of the triangles' alpha there to none
+/// half a pixel outside. A pixel that the edge crosses takes about its share of their colour, and a strut two pixels
+/// wide stays two wide.
+///
+/// Its shader must make a triangle's alpha that of its vertices times what it works out, and its colour the same
+/// whatever their alpha, so that what fades to no alpha fades out under any blending that adds colour.
+class Fringes {
+public:
+    /// `size` is the target's, in pixels.
+    void setView(const Mat4& viewProjection, Vec2 size);
+
+    /// For the triangles whose vertices, in world space, begin at `firstVertex`: moves their `edges` in, and appends
+    /// the strips along them.
+    void add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
+             std::vector<std::uint32_t>& indices);
+
+private:
+    /// A corner of the outline in the picture.
+    struct Place {
+        Vec4 clip;
+        Vec2 pixel;
+        Vec2 outwards;              ///< The sum of the normals of its edges that can be seen.
+        int edges = 0;              ///< Of those.
+        float thinnest = 0;         ///< The least height of their triangles, in pixels.
+        std::optional<Vec2> mitre;  ///< Between two edges: the way out, one pixel from each.
+        float inset = 0;            ///< How far it moves in, in pixels.
+        /// The vertices `from`, `to` and `across` of its first edge, whose triangle gives the coordinates around it.
+        std::optional<std::array<std::uint32_t, 3>> triangle;
+    };
+
+    struct Side {
+        Vec2 normal;  ///< Outwards, in the picture.
+        bool seen = false;
+    };
+
+    Vec4 clipOf(Vec3 position) const { return viewProjection_ * Vec4(position, 1); }
+    Vec2 pixelOf(const Vec4& clip) const { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_; }
+    Vec3 worldAt(const Vec4& clip, Vec2 pixel) const;
+    /// The coordinates at `world`, going from `from` on the plane of the place's triangle.
+    Vec2 uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex, const Vertex& from,
+              Vec3 world) const;
+
+    Mat4 viewProjection_{1};
+    Mat4 inverse_{1};
+    Vec2 size_{1};
+    std::vector<Place> places_;
+    std::vector<Side> sides_;
+};
+
+}  // namespace tq

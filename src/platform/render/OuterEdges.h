@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tq {
+
+/// The edges of a set of triangles that only one of them has: its outline and the rims of its holes. Vertices at the
+/// same place count as one, so that facets with vertices of their own make one whole.
+///
+/// In a flat set, triangles may lie over one another, such as a trim over a fill: an edge that several have is outer
+/// if they all lie on one side of it, and an edge that a later triangle covers is not, for what is drawn along it
+/// would show over that triangle.
+struct OuterEdges {
+    /// Where outer edges meet, such as a corner of the outline.
+    struct Corner {
+        std::uint32_t vertex = 0;     ///< One of the vertices at its place.
+        std::uint32_t firstCopy = 0;  ///< Its vertices are `copies[firstCopy]` to `copies[endCopy - 1]`.
+        std::uint32_t endCopy = 0;
+        std::uint32_t edgeCount = 0;  ///< Two along a plain outline; more where parts touch at a point.
+    };
+
+    struct Edge {
+        std::uint32_t from = 0;  ///< Vertices of the triangle that has it.
+        std::uint32_t to = 0;
+        std::uint32_t across = 0;  ///< That triangle's third vertex, which lies on its inner side.
+        std::uint32_t fromCorner = 0;
+        std::uint32_t toCorner = 0;
+    };
+
+    std::vector<Edge> edges;
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> copies;  ///< Every vertex at the place of a corner, grouped by corner.
+
+    /// Triangles with two corners at one place have no edges. `colors`, as `Color::packed` gives them, may be empty;
+    /// where two triangles of other colours meet, the later one's side counts as outer too, so that its strip blends
+    /// it into the earlier one.
+    static OuterEdges of(std::span<const Vec3> positions, std::span<const std::uint32_t> colors,
+                         std::span<const std::uint32_t> indices);
+};
+
+}  // namespace tq

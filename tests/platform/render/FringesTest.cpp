@@ -1,0 +1,125 @@
+#include "platform/render/Bitmap.h"
+#include "platform/render/OuterEdges.h"
+#include "platform/render/gl/Device.h"
+#include "support/PictureTest.h"
+
+#include <numeric>
+#include <set>
+
+namespace tq {
+namespace {
+
+/// Two triangles make a square from (0, 0) to (1, 1) in the plane z = 0; `more` are added after them.
+struct Triangles {
+    std::vector<Vec3> positions{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::vector<std::uint32_t> colors;
+    std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3};
+
+    /// Each as x and y of its lower end, then of its higher.
+    std::set<std::array<float, 4>> edges() const {
+        std::set<std::array<float, 4>> found;
+        for (const OuterEdges::Edge& edge : OuterEdges::of(positions, colors, indices).edges) {
+            const std::array from{positions[edge.from].x, positions[edge.from].y};
+            const std::array to{positions[edge.to].x, positions[edge.to].y};
+            const auto& [low, high] = std::minmax(from, to);
+            found.insert({low[0], low[1], high[0], high[1]});
+        }
+        return found;
+    }
+};
+
+using Edge = std::array<float, 4>;
+constexpr Edge bottom{0, 0, 1, 0};
+constexpr Edge right{1, 0, 1, 1};
+constexpr Edge top{0, 1, 1, 1};
+constexpr Edge left{0, 0, 0, 1};
+constexpr Edge diagonal{0, 0, 1, 1};
+
+TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTriangleCovers) {
+    const std::uint32_t grey = 0xFF808080;
+    const std::uint32_t white = 0xFFFFFFFF;
+    struct Case {
+        const char* what;
+        Triangles triangles;
+        std::set<Edge> edges;
+    };
+    Triangles facets;  // Each with vertices of its own, as faceted meshes have them.
+    facets.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    facets.indices = {0, 1, 2, 3, 4, 5};
+    Triangles shaded = facets;
+    shaded.colors = {grey, grey, grey, white, white, white};
+    Triangles nearlySame = facets;
+    nearlySame.colors = {grey, grey, grey, grey + 0x0A0A0A, grey + 0x0A0A0A, grey + 0x0A0A0A};
+    Triangles trimmed;  // A band along the bottom, over the square.
+    trimmed.positions.insert(trimmed.positions.end(), {{0, 0.2f, 0}, {1, 0.2f, 0}});
+    trimmed.indices.insert(trimmed.indices.end(), {0, 1, 5, 0, 5, 4});
+    Triangles buried;  // A band in another colour over the bottom edge.
+    buried.positions.insert(buried.positions.end(), {{0, -0.2f, 0}, {1, -0.2f, 0}, {1, 0.1f, 0}, {0, 0.1f, 0}});
+    buried.colors = {grey, grey, grey, grey, white, white, white, white};
+    buried.indices.insert(buried.indices.end(), {4, 5, 6, 4, 6, 7});
+    Triangles deep = facets;  // Not flat: only edges that one triangle has count.
+    deep.positions[5].z = 1;
+    for (const auto& [what, triangles, edges] : {
+             Case{"square", {}, {bottom, right, top, left}},
+             Case{"facets of one colour", facets, {bottom, right, top, left}},
+             Case{"facets of two", shaded, {bottom, right, top, left, diagonal}},
+             Case{"facets of nearly one", nearlySame, {bottom, right, top, left}},
+             // Its ends lie along the square's sides, and are drawn with them.
+             Case{"a trim", trimmed, {bottom, right, top, left, {0, 0.2f, 1, 0.2f}, {0, 0, 0, 0.2f}, {1, 0, 1, 0.2f}}},
+             Case{"a later triangle over it",
+                  buried,
+                  {right,
+                   top,
+                   left,
+                   {0, -0.2f, 1, -0.2f},
+                   {1, -0.2f, 1, 0.1f},
+                   {0, 0.1f, 1, 0.1f},
+                   {0, -0.2f, 0, 0.1f}}},
+             Case{"in depth", deep, {bottom, right, top, left}},
+         })
+        EXPECT_EQ(triangles.edges(), edges) << what;
+}
+
+using FringesTest = PictureTest;
+
+/// The share of white in each pixel of a row.
+std::vector<float> row(const Bitmap& picture, int y, int from, int to) {
+    std::vector<float> shares;
+    for (int x = from; x < to; ++x)
+        shares.push_back(picture.colorAt(x, y).r);
+    return shares;
+}
+
+TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWidth) {
+    gl::device().offerFewerSamples();
+    // Five pixels a unit: a box 20.5 pixels wide, and a strut 2 wide, both between pixels.
+    spawn(R"(<object><Shape box="4.1 4" offset="-3.98 0"/><Shape box="0.4 4" offset="5.07 0"/></object>)");
+    const auto draw = [&](int samples) {
+        display().antialiasing = samples;
+        return renderSystem().captureFrame();
+    };
+    const Bitmap one = draw(0);
+    const Bitmap four = draw(4);
+    const Bitmap smoothed = draw(2);
+    float oneFarthest = 0;
+    float farthest = 0;
+    for (int y = 45; y < 55; ++y) {
+        const std::vector<float> reference = row(four, y, 10, 90);
+        const std::vector<float> plain = row(one, y, 10, 90);
+        const std::vector<float> shares = row(smoothed, y, 10, 90);
+        for (std::size_t x = 0; x < shares.size(); ++x) {
+            oneFarthest = std::max(oneFarthest, std::abs(plain[x] - reference[x]));
+            farthest = std::max(farthest, std::abs(shares[x] - reference[x]));
+        }
+        const auto strut = [](const std::vector<float>& shares) {
+            return std::accumulate(shares.begin() + 60, shares.end(), 0.f);
+        };
+        EXPECT_NEAR(strut(shares), 2, 0.3) << y;
+    }
+    // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes 0.15.
+    EXPECT_GE(oneFarthest, 0.24f);
+    EXPECT_LE(farthest, 0.13f) << farthest;
+}
+
+}  // namespace
+}  // namespace tq
