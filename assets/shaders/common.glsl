@@ -27,7 +27,11 @@ layout(location = 3) in vec3 channel0;
 layout(location = 4) in vec3 channel1;
 #else
 #define varying in
+#if READS_TARGET
+inout vec4 result;  // Begins as what the target holds.
+#else
 out vec4 result;
+#endif
 #endif
 
 varying vec4 color;

@@ -16,8 +16,13 @@ void main() {
 const float scatter = 0.09;
 
 void main() {
+#if READS_TARGET
+    vec3 picture = result.rgb;
+#else
+    vec3 picture = texture(_MainTex, uv).rgb;
+#endif
     vec3 light = texture(_LightsTex, uv).rgb;
-    vec3 lit = texture(_MainTex, uv).rgb * mix(_LeastLight.rgb, vec3(_MultiplicativeFactor), light);
+    vec3 lit = picture * mix(_LeastLight.rgb, vec3(_MultiplicativeFactor), light);
     result = vec4(lit + light * light * scatter + ditherFrom(phase), 1.0);
 }
 #endif

@@ -39,6 +39,9 @@ TEST_F(ScreenEffectTest, LightsMultiplyTheSceneAndFollowTheZoom) {
     EXPECT_EQ(camera.cullingMask.bits & (1U << 8), 0U);
     EXPECT_THAT(colorAt(-5, -5), IsColor(1, 0, 0.2));
     EXPECT_THAT(colorAt(-5, 5), IsColor(0, 0, 0.2));
+    display().antialiasing = 0;
+    EXPECT_THAT(colorAt(-5, -5), IsColor(1, 0, 0.2));
+    EXPECT_EQ(renderSystem().statistics().fullScreenPasses, 1) << "with one sample, nothing copies the scene";
 
     camera.orthographicSize = 30;
     EXPECT_THAT(colorAt(-5, -6), IsColor(1, 0, 0.2));

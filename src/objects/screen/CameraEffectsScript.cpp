@@ -17,7 +17,7 @@ void CameraEffectsScript::awake() {
 void CameraEffectsScript::takeTexture() {
     std::vector<ImagePass*> passes = object().findAll<ImagePass>();
     std::erase_if(passes, [](const ImagePass* pass) { return !pass->enabled(); });
-    if (enabled() && !passes.empty())
+    if (enabled() && std::ranges::any_of(passes, [](const ImagePass* pass) { return !pass->paintsOver(); }))
         cam->targetTexture = renderTexture =
             RenderTexture::temporary(glm::max(cam->pixelSize() >> halvingsFor(passes), 1));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/render/Fingerprint.h"
 #include "platform/scene/Fields.h"
-#include "platform/system/Display.h"
 
 namespace tq {
 
@@ -28,20 +27,30 @@ bool LanterraImageEffect::fingerprint(Fingerprint& fingerprint) const {
     return true;
 }
 
+Material& LanterraImageEffect::combiner(IVec2 pictureSize) {
+    Material& combiner = material();
+    combiner.setTexture("_LightsTex", spriteLightRT);
+    combiner.setNumber("_MultiplicativeFactor", intensity);
+    combiner.setColor("_LeastLight", leastLight);
+    combiner.setVector("_PictureSize", Vec4(Vec2(pictureSize), 0, 0));
+    return combiner;
+}
+
 void LanterraImageEffect::onRenderImage(RenderTexture& source, RenderTexture* destination) {
     if (!spriteLightRT) {
         blit(source, destination);
         return;
     }
-    Material& combiner = material();
-    combiner.setTexture("_LightsTex", spriteLightRT);
-    combiner.setNumber("_MultiplicativeFactor", intensity);
-    combiner.setColor("_LeastLight", leastLight);
-    combiner.setVector("_PictureSize", Vec4(Vec2(source.size()), 0, 0));
     // Where texels meet pixels one to one, smoothing would double the cost of reading them and change nothing.
-    if (source.size() == (destination ? destination->size() : display().drawableSize()))
+    if (source.size() == sizeOf(destination))
         source.filterMode = FilterMode::Point;
-    blit(source, destination, &combiner);
+    blit(source, destination, &combiner(source.size()));
+}
+
+void LanterraImageEffect::paintOver(RenderTexture* target) {
+    Material& lit = combiner(sizeOf(target));
+    lit.blend = Blend::InShader;
+    rework(target, lit);
 }
 
 }  // namespace tq

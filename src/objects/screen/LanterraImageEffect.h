@@ -18,10 +18,15 @@ public:
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
     int halvingsAllowed() const override { return anyHalvings; }
     bool fingerprint(Fingerprint& fingerprint) const override;
+    /// Where the driver allows it, the light is worked into the picture where it was drawn.
+    bool paintsOver() const override { return spriteLightRT && targetsCanBeRead(); }
+    void paintOver(RenderTexture* target) override;
     void fields(Fields& f) override;
 
 private:
     void onDisable() override { material_.reset(); }
+    /// Ready for a picture of this size.
+    Material& combiner(IVec2 pictureSize);
 
     MaterialPtr material_;
 };

@@ -6,6 +6,18 @@
 #include "platform/system/Display.h"
 
 namespace tq {
+namespace {
+
+void cover(RenderTexture* target, const Material& material, const Texture* source, int pass) {
+    gl::device().countFullScreenPass();
+    gl::device().bindTarget(target);
+    gl::Batcher& batcher = gl::batcher();
+    batcher.begin(Mat4(1), pass);
+    batcher.mesh(*quadMesh(), glm::scale(Mat4(1), Vec3(2)), {&material, source, Color::white()});
+    batcher.end();
+}
+
+}  // namespace
 
 void blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     if (!display().hasGraphics())
@@ -21,13 +33,20 @@ void blit(const Texture& source, RenderTexture* destination, const Material* mat
 
     Material opaque = material ? *material : Material();
     opaque.blend = Blend::Opaque;
+    cover(destination, opaque, &source, pass);
+}
 
-    gl::device().countFullScreenPass();
-    gl::device().bindTarget(destination);
-    gl::Batcher& batcher = gl::batcher();
-    batcher.begin(Mat4(1), pass);
-    batcher.mesh(*quadMesh(), glm::scale(Mat4(1), Vec3(2)), {&opaque, &source, Color::white()});
-    batcher.end();
+void rework(RenderTexture* target, const Material& material, int pass) {
+    if (display().hasGraphics() && material.blend == Blend::InShader && targetsCanBeRead())
+        cover(target, material, nullptr, pass);
+}
+
+bool targetsCanBeRead() {
+    return display().hasGraphics() && gl::device().readsTarget();
+}
+
+IVec2 sizeOf(const RenderTexture* target) {
+    return display().hasGraphics() ? gl::device().sizeOf(target) : (target ? target->size() : display().drawableSize());
 }
 
 int halvingsFor(std::span<ImagePass* const> passes) {

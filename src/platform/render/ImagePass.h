@@ -31,6 +31,13 @@ public:
     /// What its last run stretched over its destination, to be shown so again while the scene stands still; null
     /// where it keeps nothing.
     virtual const Texture* lastResult() const { return nullptr; }
+
+    /// Whether the pass, for now, reworks the picture where it was drawn, by `paintOver` and not by `onRenderImage`.
+    /// Where every pass does, the camera draws straight into its target: reading a picture as a texture costs a
+    /// software renderer far more than reading the target where it paints.
+    virtual bool paintsOver() const { return false; }
+    /// `target` is null for the screen.
+    virtual void paintOver(RenderTexture* /*target*/) {}
 };
 
 /// How often every one of the passes lets the camera halve its picture, if one of them asks for it.
@@ -39,6 +46,15 @@ int halvingsFor(std::span<ImagePass* const> passes);
 /// Stretches `source` over all of `destination`, or over the screen when that is null. A material's shader gets the
 /// source as "_MainTex", and is compiled with `PASS` defined as `pass`. Does nothing where nothing can be drawn.
 void blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr, int pass = 0);
+
+/// Covers all of `target`, or the screen when that is null, with a material whose blend is `Blend::InShader`.
+void rework(RenderTexture* target, const Material& material, int pass = 0);
+
+/// Whether a shader may read what its target holds (`Blend::InShader`).
+bool targetsCanBeRead();
+
+/// In pixels.
+IVec2 sizeOf(const RenderTexture* target);
 
 /// Whether "shaders/NAME.glsl" exists and, as far as can be told without a window, compiles.
 bool isShaderUsable(std::string_view name);

@@ -19,7 +19,10 @@ enum class Blend {
     Opaque,
     Alpha,
     Additive,
-    Screen  ///< Adds ever less as white comes near. It ignores alpha, so the shader has to multiply that in.
+    Screen,  ///< Adds ever less as white comes near. It ignores alpha, so the shader has to multiply that in.
+    /// The shader gets what the target holds as its `result`, and works out what replaces it. Only where the driver
+    /// lets shaders read their target (`targetsCanBeRead`).
+    InShader
 };
 
 /// How triangles look: a shader, a way of blending, and named properties. See docs/drawing.md.

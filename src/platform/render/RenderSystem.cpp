@@ -20,9 +20,18 @@ std::vector<ImagePass*> enabledPasses(const Camera& camera) {
     return passes;
 }
 
-/// Takes `picture` through the passes to `output`, which is null for the screen.
+bool readsPicture(const ImagePass* pass) {
+    return !pass->paintsOver();
+}
+
+/// Takes `picture` through the passes to `output`, which is null for the screen. `picture` is null where it was drawn
+/// straight into `output`, which only passes that paint over it allow.
 void runPasses(std::span<ImagePass* const> passes, RenderTexturePtr picture, const RenderTexturePtr& output) {
     for (ImagePass* pass : passes) {
+        if (!readsPicture(pass)) {
+            pass->guarded([&] { pass->paintOver(picture ? picture.get() : output.get()); });
+            continue;
+        }
         const bool straightOut = pass == passes.back() && picture != output;
         RenderTexturePtr result = straightOut ? output : RenderTexture::temporary(picture->size());
         pass->guarded([&] { pass->onRenderImage(*picture, result.get()); });
@@ -145,7 +154,7 @@ void RenderSystem::drawCamera(Camera& camera) {
         camera.onPostRender.emit();
         return blit(*result, camera.targetTexture.get());
     }
-    RenderTexturePtr picture = drawScene(camera, order, true, halvings);
+    RenderTexturePtr picture = drawScene(camera, order, std::ranges::any_of(passes, readsPicture), halvings);
     camera.onPostRender.emit();
     runPasses(passes, std::move(picture), RenderTexturePtr(camera.targetTexture));
 }

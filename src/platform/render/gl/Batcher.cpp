@@ -52,7 +52,7 @@ void send(GLenum kind, GLuint buffer, const auto& items) {
 }
 
 void setBlend(Blend blend) {
-    enableIf(blend != Blend::Opaque, GL_BLEND);
+    enableIf(blend != Blend::Opaque && blend != Blend::InShader, GL_BLEND);
     if (blend == Blend::Screen)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
     else
@@ -162,9 +162,10 @@ void Batcher::setClip(std::optional<Rect> clip) {
 Color Batcher::prepare(const Paint& paint) {
     const Material& material = paint.material ? *paint.material : plain_;
     const Texture* texture = paint.texture ? paint.texture : material.texture().get();
-    const Program& program =
-        device_.program(material.shader, {shaderPass_, texture != nullptr, material.blend != Blend::Opaque,
-                                          texture ? texture->formula : 0});
+    const Blend blend = material.blend;
+    const Program& program = device_.program(
+        material.shader, {shaderPass_, texture != nullptr, blend != Blend::Opaque && blend != Blend::InShader,
+                          texture ? texture->formula : 0, blend == Blend::InShader});
     const State wanted{&program,       program.inputs().empty() ? nullptr : &material, texture,
                        material.blend, material.cullsBackFaces && rank_ != drawnWhole, depthUse_};
     if (wanted != state_) {

@@ -255,6 +255,18 @@ bool Device::windowHasDepth() {
     return *windowHasDepth_;
 }
 
+bool Device::readsTarget() {
+    if (!readsTarget_) {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        readsTarget_ = false;
+        for (GLuint i = 0; i < GLuint(std::max(count, 0)) && !*readsTarget_; ++i)
+            if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)))
+                readsTarget_ = std::string_view(name) == "GL_EXT_shader_framebuffer_fetch";
+    }
+    return *readsTarget_;
+}
+
 bool Device::resolveSceneIntoWindow() {
     if (windowTakesResolve_) {
         countFullScreenPass();

@@ -86,6 +86,9 @@ public:
     /// Whether what is drawn into the window can hide by depth.
     bool windowHasDepth();
 
+    /// Whether a shader may read what its target holds, for `Blend::InShader`.
+    bool readsTarget();
+
     /// Saves the way through a texture. It fails, and does nothing, where the window's pixels are of another format.
     bool resolveSceneIntoWindow();
 
@@ -120,6 +123,7 @@ private:
     };
     std::optional<SamplesOffered> samplesOffered_;
     std::optional<bool> windowHasDepth_;
+    std::optional<bool> readsTarget_;
     IVec2 targetSize_;
     int targetKind_ = -1;
     int fullScreenPasses_ = 0;

@@ -55,9 +55,13 @@ GLuint link(std::string_view shader, std::string_view source, Variant variant) {
         source.remove_prefix(std::min(end + 1, source.size()));
         firstLine = 2;
     }
-    const std::string body = fmt::format(
-        "#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define FORMULA {}\n{}\n#line {}\n{}",
-        variant.pass, variant.textured, variant.blended, variant.formula, sourceOf("common"), firstLine, source);
+    if (variant.readsTarget)
+        version += "#extension GL_EXT_shader_framebuffer_fetch : require\n";
+    const std::string body =
+        fmt::format("#define PASS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n#define FORMULA {}\n"
+                    "#define READS_TARGET {:d}\n{}\n#line {}\n{}",
+                    variant.pass, variant.textured, variant.blended, variant.formula, variant.readsTarget,
+                    sourceOf("common"), firstLine, source);
     const GLuint program = glCreateProgram();
     const std::string complaints =
         attachStage(program, GL_VERTEX_SHADER, version, body) + attachStage(program, GL_FRAGMENT_SHADER, version, body);

@@ -14,8 +14,9 @@ namespace tq::gl {
 struct Variant {
     int pass = 0;
     bool textured = false;
-    bool blended = false;  ///< Its result's colour is multiplied by its alpha.
-    int formula = 0;       ///< See `Texture::formula`.
+    bool blended = false;      ///< Its result's colour is multiplied by its alpha.
+    int formula = 0;           ///< See `Texture::formula`.
+    bool readsTarget = false;  ///< Its result begins as what the target holds; see `Blend::InShader`.
 
     auto operator<=>(const Variant&) const = default;
 };
