@@ -1,5 +1,8 @@
 // Pass 0 shrinks the picture. Passes 1 and 3 blur it upright, and 2 and 4 sideways; 3 and 4 read fewer texels.
+// The sideways ones lay a shade over it that blends from its top to its bottom.
 uniform vec4 _Parameter;  // x: the distance between reads, in texels; z: that of the shrinking reads.
+uniform vec4 _ShadeTop;
+uniform vec4 _ShadeBottom;
 
 #ifdef VERTEX
 void main() { placeAt(position); }
@@ -19,6 +22,10 @@ void main() {
              0.038 * bothSides(3.0 * stride);
 #else
     result = 0.4 * texture(_MainTex, uv) + 0.3 * bothSides(1.6 * stride);
+#endif
+#if PASS % 2 == 0
+    vec4 shade = mix(_ShadeBottom, _ShadeTop, uv.y);
+    result.rgb = mix(result.rgb, shade.rgb, shade.a);
 #endif
 #endif
 }

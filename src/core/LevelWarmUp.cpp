@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/controller/LevelView.h"
+#include "menus/navigation/ToolCanvasScript.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/Device.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,9 @@ constexpr int framesPerLevel = 4;
 
 /// With the whole level in view: the first frame moves the camera, the second draws what lies beyond the start.
 constexpr int framesOfWholeLevel = 2;
+
+/// Of the chapters, from the menu: their fade, and two frames more in which their cards stand still and are kept.
+constexpr int framesOfChapters = 48;
 
 void drawFrames(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) {
@@ -45,6 +49,11 @@ int warmUpEveryLevel() {
     do
         drawFrames(engine, 1);
     while (scene().isLoading());
+    // A card kept as a picture is painted into it and shown in ways of their own.
+    game().ToolCanvas->PlayButtonTouched();
+    drawFrames(engine, framesOfChapters);
+    game().ToolCanvas->BackButtonTouched();
+    drawFrames(engine, 1);
 
     for (const LevelPack& pack : game().levelPacksList) {
         for (const Level& level : pack.levelsList) {

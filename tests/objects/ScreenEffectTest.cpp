@@ -1,9 +1,11 @@
 #include "objects/screen/BlurOptimizedScript.h"
+#include "objects/screen/BlurShade.h"
 #include "objects/screen/CameraEffectsScript.h"
 #include "objects/screen/Lanterra.h"
 #include "objects/screen/LanterraImageEffect.h"
 #include "objects/screen/SpriteLightColorCycler.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/graphics/Image.h"
 #include "support/PictureTest.h"
 
 namespace tq {
@@ -94,6 +96,35 @@ TEST_F(ScreenEffectTest, ABlurWithoutItsShaderPassesThePictureOnAndSwitchesItsel
     EXPECT_FALSE(blur.enabled());
     EXPECT_FALSE(blur.isSupported);
     EXPECT_TRUE(camera.allowAntialiasing);
+}
+
+TEST_F(ScreenEffectTest, AShadeOverTheWholeScreenIsLaidOnTheBlurAndLooksTheSame) {
+    SceneObject& shade = *spawn(R"(<object><Canvas/><CanvasGroup alpha="0.8"/>
+        <object name="Shade"><Image color="#102040/0.2" gradientTo="#102040/0.7"/></object></object>)")
+                              .findDescendant("Shade");
+    Image& image = shade.get<Image>();
+    blur.setEnabled(true);
+    runFrames(1);
+    const Bitmap overTheBlur = renderSystem().captureFrame();
+
+    shade.add<BlurShade>();
+    runFrames(2);  // It follows the opacity of the last layout
+    const Bitmap onTheBlur = renderSystem().captureFrame();
+    EXPECT_FALSE(image.enabled());
+    int largest = 0;
+    for (std::size_t i = 0; i < onTheBlur.pixels.size(); ++i)
+        largest = std::max(largest, colorDifference(onTheBlur.pixels[i], overTheBlur.pixels[i]));
+    EXPECT_LE(largest, 3);
+    EXPECT_THAT(onTheBlur.colorAt(75, 5), testing::Not(IsColor(0, 0, 0)));
+
+    blur.setEnabled(false);
+    runFrames(1);
+    EXPECT_TRUE(image.enabled());
+    EXPECT_EQ(blur.shadeBottom, Color::clear());
+    image.gradientAngle = 0;  // Not from the top down: the image paints itself
+    blur.setEnabled(true);
+    runFrames(1);
+    EXPECT_TRUE(image.enabled());
 }
 
 TEST_F(ScreenEffectTest, ShadowsFallAwayFromTheLightsWithinReach) {

@@ -56,11 +56,15 @@ bool BlurOptimizedScript::fingerprint(Fingerprint& fingerprint) const {
     fingerprint.add(blurIterations);
     fingerprint.add(blurType);
     fingerprint.add(std::string_view(blurShader));
+    fingerprint.add(shadeTop);
+    fingerprint.add(shadeBottom);
     return true;
 }
 
-void BlurOptimizedScript::setSpread(float texels, float shrinkingReach) {
+void BlurOptimizedScript::setSpread(float texels, float shrinkingReach, bool shaded) {
     blurMaterial->setVector("_Parameter", {texels, -texels, shrinkingReach, 0});
+    blurMaterial->setColor("_ShadeTop", shaded ? shadeTop : Color::clear());
+    blurMaterial->setColor("_ShadeBottom", shaded ? shadeBottom : Color::clear());
 }
 
 RenderTexturePtr BlurOptimizedScript::throughPass(const Texture& source, IVec2 size, int pass) const {
@@ -89,6 +93,7 @@ void BlurOptimizedScript::onRenderImage(RenderTexture& source, RenderTexture* de
     for (int round = 0; round < blurIterations; ++round) {
         setSpread(spread + static_cast<float>(round));
         picture = throughPass(*picture, workSize, uprightPass);
+        setSpread(spread + static_cast<float>(round), 0, round + 1 == blurIterations);
         picture = throughPass(*picture, workSize, uprightPass + 1);
     }
     blit(*picture, destination);

@@ -19,6 +19,11 @@ public:
     std::string blurShader = "blur";
     MaterialPtr blurMaterial;  ///< From the first use until the pass is disabled.
 
+    /// Laid over the blurred picture from its top down, in its last round, as a menu darkens its backdrop
+    /// (`BlurShade`): a layer of its own over the whole screen would cost a software renderer far more.
+    Color shadeTop = Color::clear();
+    Color shadeBottom = Color::clear();
+
     bool CheckResources() override;
     void onRenderImage(RenderTexture& source, RenderTexture* destination) override;
     int halvingsAllowed() const override;
@@ -31,7 +36,7 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    void setSpread(float texels, float shrinkingReach = 0);
+    void setSpread(float texels, float shrinkingReach = 0, bool shaded = false);
     RenderTexturePtr throughPass(const Texture& source, IVec2 size, int pass) const;
 
     bool cameraWasAntialiased_ = true;

@@ -57,6 +57,11 @@ void paintAll(std::span<const VisibleRenderer> order, const Camera& camera, bool
     batcher.end();
 }
 
+Mat4 overlayViewOf(const Rect& view) {
+    constexpr float deepest = 1e4f;
+    return glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, -deepest, deepest);
+}
+
 }  // namespace
 
 DrawStatistics& DrawStatistics::operator+=(const DrawStatistics& more) {
@@ -217,12 +222,11 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, std::span<const V
 }
 
 void RenderSystem::drawOverlays() {
-    const Vec2 screen = display().renderSize();
-    constexpr float deepest = 1e4f;
+    overlayView_ = overlayViewOf({Vec2(0), display().renderSize()});
     gl::device().bindTarget(nullptr);
     gl::Batcher& batcher = gl::batcher();
     for (const auto& overlay : overlays_) {
-        batcher.begin(glm::orthoLH_NO(0.f, screen.x, 0.f, screen.y, -deepest, deepest));
+        batcher.begin(overlayView_);
         try {
             overlay(batcher);
         } catch (const std::exception& error) {
@@ -230,6 +234,18 @@ void RenderSystem::drawOverlays() {
         }
         batcher.end();
     }
+}
+
+void RenderSystem::paintInto(RenderTexture& target, const Rect& view, const std::function<void(Painter&)>& paint) {
+    gl::Batcher& batcher = gl::batcher();
+    batcher.end();
+    gl::device().bindTarget(&target);
+    gl::device().clearToTransparent();
+    batcher.begin(overlayViewOf(view));
+    paint(batcher);
+    batcher.end();
+    gl::device().bindTarget(nullptr);
+    batcher.begin(overlayView_);
 }
 
 }  // namespace tq

@@ -35,6 +35,11 @@ public:
     /// give slanted and round edges a fringe that fades to transparent, or take them from a texture.
     void addOverlay(std::function<void(Painter&)> overlay) { overlays_.push_back(std::move(overlay)); }
 
+    /// For an overlay while it paints: paints into `target`, cleared to transparent, what `paint` paints over `view`, a
+    /// rectangle of the overlays' coordinates, and goes back to the window. The picture keeps its colours multiplied by
+    /// their alpha, as they are blended.
+    void paintInto(RenderTexture& target, const Rect& view, const std::function<void(Painter&)>& paint);
+
     /// Draws the scene as it stands, whether or not this frame is to be drawn, and returns the window's picture.
     /// Throws where nothing can be drawn.
     Bitmap captureFrame();
@@ -78,6 +83,7 @@ private:
     std::vector<TrailRenderer*> trails_;
     std::vector<Camera*> cameras_;
     std::vector<std::function<void(Painter&)>> overlays_;
+    Mat4 overlayView_{1};
     DrawStatistics statistics_;
     bool keeping_ = false;  ///< In this frame: see `ImagePass::mostlyStill`.
     std::uint64_t renderersCreated_ = 0;

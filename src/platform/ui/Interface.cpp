@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/CanvasPainter.h"
+#include "platform/ui/graphics/Snapshot.h"
 
 namespace tq {
 namespace {
@@ -30,6 +31,15 @@ Mat4 drawnPose(const RectTransform& rect) {
     Mat4 squeeze(scale);
     squeeze[3] = Vec4(control->object().toWorld(Vec3(control->rectTransform().rect().center(), 0)) * (1 - scale), 1);
     return squeeze * rect.object().worldMatrix();
+}
+
+void paintRect(CanvasPainter& painter, const RectTransform& rect) {
+    const InheritedState& state = rect.inherited();
+    if (rect.widgets().empty() || !canBeSeen(rect) || !painter.begin(drawnPose(rect), state.alpha, state.clip))
+        return;
+    for (const Ref<Widget>& widget : rect.widgets())
+        if (widget && widget->enabled())
+            widget->paint(painter);
 }
 
 }  // namespace
@@ -69,17 +79,29 @@ void Interface::layOut() {
 
 void Interface::paint(Painter& painter, const Canvas* worldCanvas, float pixelsPerWorldUnit) const {
     CanvasPainter canvasPainter(painter, pixelsPerWorldUnit, !worldCanvas);
-    for (const Ref<RectTransform>& rect : shown_) {
-        if (!rect || rect->widgets().empty() || !rect->isShown())
-            continue;
+    const auto isPainted = [&](const Ref<RectTransform>& rect) {
         const InheritedState& state = rect->inherited();
-        if (!(worldCanvas ? state.canvas.get() == worldCanvas : isOnScreenCanvas(state)) || !canBeSeen(*rect))
+        return rect->isShown() && (worldCanvas ? state.canvas.get() == worldCanvas : isOnScreenCanvas(state));
+    };
+    for (auto next = shown_.begin(); next != shown_.end(); ++next) {
+        if (!*next || !isPainted(*next))
             continue;
-        if (!canvasPainter.begin(drawnPose(*rect), state.alpha, state.clip))
+        Snapshot* snapshot = worldCanvas ? nullptr : (*next)->inherited().snapshot.get();
+        if (!snapshot || &snapshot->rectTransform() != next->get()) {
+            paintRect(canvasPainter, **next);
             continue;
-        for (const Ref<Widget>& widget : rect->widgets())
-            if (widget && widget->enabled())
-                widget->paint(canvasPainter);
+        }
+        // What it keeps follows it in the drawing order.
+        const auto end = std::find_if(next + 1, shown_.end(), [&](const Ref<RectTransform>& rect) {
+            return rect && rect->inherited().snapshot.get() != snapshot;
+        });
+        canvasPainter.finish();
+        snapshot->show(painter, pixelsPerWorldUnit, [&](CanvasPainter& into) {
+            for (auto kept = next; kept != end; ++kept)
+                if (*kept && isPainted(*kept))
+                    paintRect(into, **kept);
+        });
+        next = end - 1;
     }
     canvasPainter.finish();
 }

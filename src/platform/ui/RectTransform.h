@@ -15,12 +15,14 @@ class LayoutElement;
 class LayoutGroup;
 class Mask;
 class Selectable;
+class Snapshot;
 class Widget;
 
 /// What a rectangle takes over from those around it, as of the last layout.
 struct InheritedState {
     Ref<Canvas> canvas;        ///< The outermost.
     Ref<Selectable> control;   ///< The nearest, which may be on the object itself.
+    Ref<Snapshot> snapshot;    ///< The nearest that keeps it, which may be on the object itself.
     std::optional<Rect> clip;  ///< In screen pixels.
     float alpha = 1;
     int sortingOrder = 0;
@@ -127,6 +129,7 @@ private:
     Ref<LayoutGroup> group_;
     Ref<Mask> mask_;
     Ref<Selectable> control_;
+    Ref<Snapshot> snapshot_;
 
     std::optional<float> preferredWidth_;
     std::optional<Vec2> heightForWidth_;

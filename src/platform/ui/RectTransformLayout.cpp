@@ -7,6 +7,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Selectable.h"
+#include "platform/ui/graphics/Snapshot.h"
 #include "platform/ui/layout/FitToContent.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -56,6 +57,7 @@ void RectTransform::findWidgets() {
         takeIfOfKind(*widget, group_);
         takeIfOfKind(*widget, mask_);
         takeIfOfKind(*widget, control_);
+        takeIfOfKind(*widget, snapshot_);
     }
     lastComponent_ = object().components().back().get();
     invalidateLayout();
@@ -179,6 +181,11 @@ void RectTransform::inherit(const InheritedState& outer, std::vector<Ref<RectTra
     inherited_ = outer;
     if (canvas_)
         inherited_.sortingOrder = canvas_->sortingOrder.value_or(outer.sortingOrder);
+    // What is painted in another order cannot be in the same picture.
+    if (inherited_.sortingOrder != outer.sortingOrder)
+        inherited_.snapshot = nullptr;
+    if (Snapshot* snapshot = ifEnabled(snapshot_))
+        inherited_.snapshot = snapshot;
     if (control_)
         inherited_.control = control_;
     if (const CanvasGroup* group = ifEnabled(canvasGroup_)) {

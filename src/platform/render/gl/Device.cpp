@@ -291,6 +291,11 @@ void Device::clear(Color color, bool depthToo) {
     glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
+void Device::clearToTransparent() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Bitmap Device::readPixels(const RenderTexture* target) {
     bindTarget(target);
     Bitmap bitmap(sizeOf(target));

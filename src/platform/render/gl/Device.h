@@ -104,6 +104,8 @@ public:
     int takeFullScreenPasses() { return std::exchange(fullScreenPasses_, 0); }
     void countFullScreenPass() { ++fullScreenPasses_; }
     void clear(Color color, bool depthToo);
+    /// Without depth: a picture to lay over others.
+    void clearToTransparent();
 
     Bitmap readPixels(const RenderTexture* target);
 

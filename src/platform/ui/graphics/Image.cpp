@@ -12,31 +12,6 @@ Color saturated(Color color, float saturation) {
     return lerpClamped(Color{grey, grey, grey, color.a}, color, saturation);
 }
 
-void paintIcon(CanvasPainter& painter, const Image& image, const Rect& box, Color color) {
-    const IconArt& art = image.icon.art();
-    const bool covers = image.fit == IconFit::Cover;
-    const Vec2 ratio = box.size() / art.size;
-    const float scale = covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
-    const auto placed = [&](Vec2 point) { return box.center() + (point - art.size / 2.f) * scale; };
-
-    Tessellation& shapes = painter.shapes();
-    std::vector<Vec2> points;
-    for (const IconShape& shape : art.shapes) {
-        points.resize(shape.points.size());
-        std::ranges::transform(shape.points, points.begin(), placed);
-        const Shade shade(saturated(shape.color, image.saturation) * color,
-                          saturated(shape.bottomColor, image.saturation) * color, placed(shape.bounds.max),
-                          placed({shape.bounds.max.x, shape.bounds.min.y}));
-        if (shape.strokeWidth > 0)
-            shapes.stroke(points, shape.closed, shape.strokeWidth * scale, shade);
-        else
-            shapes.fillPolygon(points, shape.triangles, shade, covers);
-    }
-    if (covers)
-        shapes.cropTo({box, image.radius});
-    painter.draw(shapes);
-}
-
 Shade gradientAcross(const Rect& box, float degrees, Color from, Color to) {
     const Vec2 direction = directionOf(degrees);
     const Vec2 reach = direction * glm::dot(glm::abs(direction), box.size() / 2.f);
@@ -58,7 +33,7 @@ void Image::paint(CanvasPainter& painter) {
         return;
     const Color fill = color * tintColor();
     if (icon && fill.a > 0)
-        paintIcon(painter, *this, painter.snapped(box), fill);
+        paintIcon(painter, painter.snapped(box), fill);
     else if (!icon)
         painter.fillBox({box, radius},
                         gradientTo ? gradientAcross(box, gradientAngle, fill, *gradientTo * tintColor()) : fill,
@@ -67,6 +42,36 @@ void Image::paint(CanvasPainter& painter) {
     const Selectable* control = rectTransform().inherited().control.get();
     const Color edge = control && tint == Tint::Fill ? control->look().edge : Color::white();
     painter.outlineBox({box, radius}, outlineWidth, outlineColor * edge);
+}
+
+void Image::paintIcon(CanvasPainter& painter, const Rect& box, Color color) {
+    Tessellation& shapes = painter.shapes();
+    const IconPlace place{icon, fit, box, radius, shapes.pixel, color, saturation};
+    if (place == iconPlace_)
+        return painter.draw(iconShapes_);
+
+    const IconArt& art = icon.art();
+    const bool covers = fit == IconFit::Cover;
+    const Vec2 ratio = box.size() / art.size;
+    const float scale = covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    const auto placed = [&](Vec2 point) { return box.center() + (point - art.size / 2.f) * scale; };
+
+    std::vector<Vec2> points;
+    for (const IconShape& shape : art.shapes) {
+        points.resize(shape.points.size());
+        std::ranges::transform(shape.points, points.begin(), placed);
+        const Shade shade(saturated(shape.color, saturation) * color, saturated(shape.bottomColor, saturation) * color,
+                          placed(shape.bounds.max), placed({shape.bounds.max.x, shape.bounds.min.y}));
+        if (shape.strokeWidth > 0)
+            shapes.stroke(points, shape.closed, shape.strokeWidth * scale, shade);
+        else
+            shapes.fillPolygon(points, shape.triangles, shade, covers);
+    }
+    if (covers)
+        shapes.cropTo({box, radius});
+    painter.draw(shapes);
+    iconPlace_ = place;
+    iconShapes_ = shapes;
 }
 
 }  // namespace tq

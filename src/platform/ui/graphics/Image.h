@@ -2,6 +2,7 @@
 
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Icon.h"
+#include "platform/ui/graphics/Tessellation.h"
 
 namespace tq {
 
@@ -25,6 +26,25 @@ public:
 
     void fields(Fields& f) override;
     void paint(CanvasPainter& painter) override;
+
+private:
+    /// What an icon's triangles were worked out for. Cut to a rounded box, those of a large one take long.
+    struct IconPlace {
+        Icon icon;
+        IconFit fit = IconFit::Contain;
+        Rect box;
+        float radius = 0;
+        float pixel = 0;
+        Color color;
+        float saturation = 1;
+
+        bool operator==(const IconPlace&) const = default;
+    };
+
+    void paintIcon(CanvasPainter& painter, const Rect& box, Color color);
+
+    IconPlace iconPlace_;
+    Tessellation iconShapes_;
 };
 
 }  // namespace tq
