@@ -1,3 +1,4 @@
+#include "platform/system/Display.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
@@ -98,6 +99,13 @@ TEST_F(InterfaceDrawingTest, AKeptPictureIsMadeAgainWhenItWouldDiffer) {
     EXPECT_LE(largestDifference(painted, renderSystem().captureFrame()), 1);
     const Color grey = painted.colorAt(55, 40);
     EXPECT_NEAR(grey.r, grey.b, 0.02f);
+
+    // So it is when its edges would be smoothed otherwise.
+    const int antialiasing = std::exchange(display().antialiasing, 0);
+    runFrames(1);
+    renderSystem().captureFrame();
+    EXPECT_EQ(snapshot.picture(), nullptr);
+    display().antialiasing = antialiasing;
 
     // While it moves, it is painted anew in each frame.
     for (int step = 1; step <= 3; ++step) {

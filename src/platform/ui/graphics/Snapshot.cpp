@@ -24,6 +24,8 @@ void Snapshot::show(Painter& painter, float pixelsPerWorldUnit, const std::funct
     Fingerprint fingerprint;
     fingerprint.add(display().drawableSize());
     fingerprint.add(display().renderSize());
+    // Which smooths the edges where they are painted.
+    fingerprint.add(display().antialiasing);
     record.paintInto(fingerprint);
     const std::uint64_t painted = fingerprint.value();
     const bool stoodStill = std::exchange(lastPainted_, painted) == painted;
