@@ -101,6 +101,8 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     const Bitmap one = draw(0);
     const Bitmap four = draw(4);
     const Bitmap smoothed = draw(2);
+    // The strips that meet at a corner share their two vertices there.
+    EXPECT_EQ(renderSystem().statistics().vertices, 2 * (4 + 4 * 2));
     float oneFarthest = 0;
     float farthest = 0;
     for (int y = 45; y < 55; ++y) {
