@@ -50,6 +50,8 @@ private:
         std::optional<std::uint32_t> first;
     };
 
+    /// Whether the strip along an edge holds the middle of any pixel.
+    static bool coversAPixel(const Place& from, const Place& to, const Side& side);
     Vec4 clipOf(Vec3 position) const { return viewProjection_ * Vec4(position, 1); }
     Vec2 pixelOf(const Vec4& clip) const { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_; }
     Vec3 worldAt(const Vec4& clip, Vec2 pixel) const;

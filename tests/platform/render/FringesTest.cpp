@@ -123,5 +123,18 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     EXPECT_LE(farthest, 0.13f) << farthest;
 }
 
+TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {
+    gl::device().offerFewerSamples();
+    // From 40.2 to 59.8 pixels high: the strips along the top and the bottom lie between the middles of two rows.
+    spawn(R"(<object><Shape box="2 3.92"/></object>)");
+    display().antialiasing = 2;
+    const Bitmap picture = renderSystem().captureFrame();
+    EXPECT_EQ(renderSystem().statistics().triangles, 2 + 2 * 2);
+    for (const auto& [inside, outside] : {std::pair{40, 39}, std::pair{59, 60}}) {
+        EXPECT_EQ(picture.colorAt(50, inside).r, 1) << inside;
+        EXPECT_EQ(picture.colorAt(50, outside), picture.colorAt(50, 20)) << outside;
+    }
+}
+
 }  // namespace
 }  // namespace tq
