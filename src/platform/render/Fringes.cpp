@@ -58,6 +58,22 @@ Vec2 Fringes::uvAt(const Place& place, const std::vector<Vertex>& vertices, std:
     return uv + alongOne * (b.uv - a.uv) + alongTwo * (c.uv - a.uv);
 }
 
+bool Fringes::coversAPixel(const Place& from, const Place& to, const Side& side) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Place* end : {&from, &to})
+        for (const Vec2 corner : {end->pixel - end->mitre.value_or(Vec2()) * end->inset,
+                                  end->pixel + end->mitre.value_or(side.normal) * reach}) {
+            box.min = glm::min(box.min, corner);
+            box.max = glm::max(box.max, corner);
+        }
+    // Pixels are filled where their middles lie, at half steps; a strip along a row, between two rows of middles,
+    // fills none. Grown by more than the renderer's steps within a pixel, to which it rounds the corners.
+    constexpr float hair = 1.f / 64;
+    const Vec2 first = glm::ceil(box.min - 0.5f - hair);
+    const Vec2 last = glm::floor(box.max - 0.5f + hair);
+    return first.x <= last.x && first.y <= last.y;
+}
+
 void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
                   std::vector<std::uint32_t>& indices) {
     const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices[firstVertex + vertex]; };
@@ -112,22 +128,31 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         }
     }
 
-    for (std::size_t i = 0; i < edges.edges.size(); ++i) {
-        if (!sides_[i].seen)
-            continue;
-        const OuterEdges::Edge& edge = edges.edges[i];
+    // Where two strips meet at a mitre, from the same vertex, they share their corners there.
+    shared_.assign(places_.size(), {});
+    const auto stripEnd = [&](std::uint32_t vertex, std::uint32_t corner, const Side& side) {
+        const Place& place = places_[corner];
+        Shared& shared = shared_[corner];
+        if (place.mitre && shared.first && shared.vertex == vertex)
+            return *shared.first;
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const auto [vertex, corner] : {std::pair{edge.from, edge.fromCorner}, {edge.to, edge.toCorner}}) {
-            const Place& place = places_[corner];
-            const Vertex own = at(vertex);
-            const Vec3 outer = worldAt(place.clip, place.pixel + place.mitre.value_or(sides_[i].normal) * reach);
-            // A pixel takes half of the colour where its middle lies on the edge, and all of it half a pixel inside.
-            vertices.push_back({own.position, withAlpha(own.color, 0.5f + place.inset), own.uv});
-            vertices.push_back({outer, withAlpha(own.color, 0), uvAt(place, vertices, firstVertex, own, outer)});
-        }
-        // Inner and outer at the start, then at the end. The strip runs the way that its triangle does, so that
-        // culling treats them alike.
-        indices.insert(indices.end(), {first, first + 3, first + 2, first, first + 1, first + 3});
+        const Vertex own = at(vertex);
+        const Vec3 outer = worldAt(place.clip, place.pixel + place.mitre.value_or(side.normal) * reach);
+        // A pixel takes half of the colour where its middle lies on the edge, and all of it half a pixel inside.
+        vertices.push_back({own.position, withAlpha(own.color, 0.5f + place.inset), own.uv});
+        vertices.push_back({outer, withAlpha(own.color, 0), uvAt(place, vertices, firstVertex, own, outer)});
+        shared = {vertex, first};
+        return first;
+    };
+    for (std::size_t i = 0; i < edges.edges.size(); ++i) {
+        const OuterEdges::Edge& edge = edges.edges[i];
+        if (!sides_[i].seen || !coversAPixel(places_[edge.fromCorner], places_[edge.toCorner], sides_[i]))
+            continue;
+        // Inner and outer at the start, then at the end.
+        const std::uint32_t start = stripEnd(edge.from, edge.fromCorner, sides_[i]);
+        const std::uint32_t end = stripEnd(edge.to, edge.toCorner, sides_[i]);
+        // The strip runs the way that its triangle does, so that culling treats them alike.
+        indices.insert(indices.end(), {start, end + 1, end, start, start + 1, end + 1});
     }
 }
 

@@ -44,6 +44,14 @@ private:
         bool seen = false;
     };
 
+    /// The strip's vertices at a corner, inner and outer, for the vertex whose copies they are.
+    struct Shared {
+        std::uint32_t vertex = 0;
+        std::optional<std::uint32_t> first;
+    };
+
+    /// Whether the strip along an edge holds the middle of any pixel.
+    static bool coversAPixel(const Place& from, const Place& to, const Side& side);
     Vec4 clipOf(Vec3 position) const { return viewProjection_ * Vec4(position, 1); }
     Vec2 pixelOf(const Vec4& clip) const { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_; }
     Vec3 worldAt(const Vec4& clip, Vec2 pixel) const;
@@ -56,6 +64,7 @@ private:
     Vec2 size_{1};
     std::vector<Place> places_;
     std::vector<Side> sides_;
+    std::vector<Shared> shared_;
 };
 
 }  // namespace tq

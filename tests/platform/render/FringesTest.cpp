@@ -101,6 +101,8 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     const Bitmap one = draw(0);
     const Bitmap four = draw(4);
     const Bitmap smoothed = draw(2);
+    // The strips that meet at a corner share their two vertices there.
+    EXPECT_EQ(renderSystem().statistics().vertices, 2 * (4 + 4 * 2));
     float oneFarthest = 0;
     float farthest = 0;
     for (int y = 45; y < 55; ++y) {
@@ -119,6 +121,19 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes 0.15.
     EXPECT_GE(oneFarthest, 0.24f);
     EXPECT_LE(farthest, 0.13f) << farthest;
+}
+
+TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {
+    gl::device().offerFewerSamples();
+    // From 40.2 to 59.8 pixels high: the strips along the top and the bottom lie between the middles of two rows.
+    spawn(R"(<object><Shape box="2 3.92"/></object>)");
+    display().antialiasing = 2;
+    const Bitmap picture = renderSystem().captureFrame();
+    EXPECT_EQ(renderSystem().statistics().triangles, 2 + 2 * 2);
+    for (const auto& [inside, outside] : {std::pair{40, 39}, std::pair{59, 60}}) {
+        EXPECT_EQ(picture.colorAt(50, inside).r, 1) << inside;
+        EXPECT_EQ(picture.colorAt(50, outside), picture.colorAt(50, 20)) << outside;
+    }
 }
 
 }  // namespace
