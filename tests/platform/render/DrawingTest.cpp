@@ -118,6 +118,23 @@ TEST_F(DrawingTest, AnOpaqueShapeInOneColourSparesDrawingWhatLiesWhollyUnderIt) 
     }
 }
 
+TEST_F(DrawingTest, AWideBlendedLayerCutToWhatIsOpenIsDrawnOnceInEveryPixelOfIt) {
+    // With one sample the layer is cut into parts that meet at a row between two pixels' centres, which neither may
+    // draw twice or skip; with four, into one part.
+    spawn(R"(<object><Shape box="20" color="#FFFFFF/0.5" material="additive" sortingLayer="Sky"/></object>)");
+    spawn(R"(<object position="-6 -8"><Shape box="12 8" color="#0000FF"/></object>)");
+    for (const int samples : {0, 4}) {
+        display().antialiasing = samples;
+        const Bitmap picture = renderSystem().captureFrame();
+        for (int y = 0; y < 100; ++y) {
+            EXPECT_THAT(picture.colorAt(75, y), IsColor(0.5, 0.5, 0.5)) << samples << " " << y;
+            if (y > 31) {
+                EXPECT_THAT(picture.colorAt(25, y), IsColor(0.5, 0.5, 0.5)) << samples << " " << y;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, AntialiasingSoftensEdges) {
     spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
     display().antialiasing = 4;
