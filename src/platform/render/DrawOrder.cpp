@@ -76,23 +76,25 @@ bool reachesBefore(const VisibleRenderer& near, const VisibleRenderer& far) {
     return near.box.min.z + 1 / stepsPerUnit < far.box.max.z && near.area.overlaps(far.area);
 }
 
-bool liesWhollyBehind(const VisibleRenderer& far, const VisibleRenderer& near) {
-    return far.box.min.z + 1 / stepsPerUnit >= near.box.max.z || !near.area.overlaps(far.area);
-}
-
-/// A solid that paints over a flat thing lying wholly behind it spares that thing the depth test. So each of the
-/// world's solids, which the sorting puts first, goes just before the first thing in the order that it must not paint
-/// over.
+/// A solid that paints over a large flat thing lying wholly behind it spares that thing the depth test. So each of the
+/// world's solids, which the sorting puts first, goes after the last such thing before the first that it must not paint
+/// over. It moves no further, for each move may part a batch of flat things.
 void drawSolidsLate(std::vector<VisibleRenderer>& order) {
     const auto solids = std::ranges::find_if(order, &VisibleRenderer::solid);
     const auto rest = std::find_if_not(solids, order.end(), [](const VisibleRenderer& next) { return next.solid; });
     // Each with the number of the others that go before it.
     std::vector<std::pair<std::ptrdiff_t, VisibleRenderer>> late;
     for (auto solid = solids; solid != rest; ++solid) {
-        const auto stop = std::find_if(rest, order.end(), [&](const VisibleRenderer& next) {
-            return !next.hiddenBySolids || !liesWhollyBehind(next, *solid);
-        });
-        late.emplace_back(stop - rest, *solid);
+        std::ptrdiff_t after = 0;
+        for (auto next = rest; next != order.end() && next->hiddenBySolids; ++next) {
+            if (!solid->area.overlaps(next->area))
+                continue;
+            if (next->box.min.z + 1 / stepsPerUnit < solid->box.max.z)
+                break;
+            if (isLarge(next->area))
+                after = next - rest + 1;
+        }
+        late.emplace_back(after, *solid);
     }
     std::ranges::stable_sort(late, {}, &std::pair<std::ptrdiff_t, VisibleRenderer>::first);
 
