@@ -76,6 +76,41 @@ bool reachesBefore(const VisibleRenderer& near, const VisibleRenderer& far) {
     return near.box.min.z + 1 / stepsPerUnit < far.box.max.z && near.area.overlaps(far.area);
 }
 
+/// A solid that paints over a large flat thing lying wholly behind it spares that thing the depth test. So each of the
+/// world's solids, which the sorting puts first, goes after the last such thing before the first that it must not paint
+/// over. It moves no further, for each move may part a batch of flat things.
+void drawSolidsLate(std::vector<VisibleRenderer>& order) {
+    const auto solids = std::ranges::find_if(order, &VisibleRenderer::solid);
+    const auto rest = std::find_if_not(solids, order.end(), [](const VisibleRenderer& next) { return next.solid; });
+    // Each with the number of the others that go before it.
+    std::vector<std::pair<std::ptrdiff_t, VisibleRenderer>> late;
+    for (auto solid = solids; solid != rest; ++solid) {
+        std::ptrdiff_t after = 0;
+        for (auto next = rest; next != order.end() && next->hiddenBySolids; ++next) {
+            if (!solid->area.overlaps(next->area))
+                continue;
+            if (next->box.min.z + 1 / stepsPerUnit < solid->box.max.z)
+                break;
+            if (isLarge(next->area))
+                after = next - rest + 1;
+        }
+        late.emplace_back(after, *solid);
+    }
+    std::ranges::stable_sort(late, {}, &std::pair<std::ptrdiff_t, VisibleRenderer>::first);
+
+    std::vector<VisibleRenderer> reordered(order.begin(), solids);
+    reordered.reserve(order.size());
+    auto solid = late.begin();
+    for (auto next = rest;; ++next) {
+        for (; solid != late.end() && solid->first == next - rest; ++solid)
+            reordered.push_back(solid->second);
+        if (next == order.end())
+            break;
+        reordered.push_back(*next);
+    }
+    order = std::move(reordered);
+}
+
 /// The depth test nearly doubles the cost of a pixel, and most flat things stand before all the solids around them.
 /// Small ones keep it where the one before has it, which saves a draw call.
 void dropNeedlessDepthTests(std::span<VisibleRenderer> order) {
@@ -118,6 +153,8 @@ std::vector<VisibleRenderer> drawOrder(std::span<Renderer* const> renderers, con
     order.reserve(entries.size());
     for (const Entry& entry : entries)
         order.emplace_back(entry.visible).area = areaOf(entry.visible.box, viewProjection);
+    if (!camera.orthographic)
+        drawSolidsLate(order);
     dropNeedlessDepthTests(order);
     return order;
 }

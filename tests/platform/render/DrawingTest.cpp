@@ -1,5 +1,6 @@
 #include "objects/sky/scenery/Landforms.h"
 #include "platform/base/Assets.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/ImagePass.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
@@ -117,6 +118,23 @@ TEST_F(DrawingTest, AnOpaqueShapeInOneColourSparesDrawingWhatLiesWhollyUnderIt) 
     }
 }
 
+TEST_F(DrawingTest, AWideBlendedLayerCutToWhatIsOpenIsDrawnOnceInEveryPixelOfIt) {
+    // With one sample the layer is cut into parts that meet at a row between two pixels' centres, which neither may
+    // draw twice or skip; with four, into one part.
+    spawn(R"(<object><Shape box="20" color="#FFFFFF/0.5" material="additive" sortingLayer="Sky"/></object>)");
+    spawn(R"(<object position="-6 -8"><Shape box="12 8" color="#0000FF"/></object>)");
+    for (const int samples : {0, 4}) {
+        display().antialiasing = samples;
+        const Bitmap picture = renderSystem().captureFrame();
+        for (int y = 0; y < 100; ++y) {
+            EXPECT_THAT(picture.colorAt(75, y), IsColor(0.5, 0.5, 0.5)) << samples << " " << y;
+            if (y > 31) {
+                EXPECT_THAT(picture.colorAt(25, y), IsColor(0.5, 0.5, 0.5)) << samples << " " << y;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, AntialiasingSoftensEdges) {
     spawn(R"(<object><Shape points="-10 -10, 10 10, 10 -10"/></object>)");
     display().antialiasing = 4;
@@ -176,6 +194,29 @@ TEST_F(DrawingTest, InPerspectiveBodiesHideByDistanceButNeverTheFacesBeforeThem)
             EXPECT_THAT(colorAt(6, -2.1f), IsColor(1, 1, 1));
             EXPECT_EQ(renderSystem().statistics().fullScreenPasses, int(passing) + int(samples > 0)) << samples;
         }
+}
+
+TEST_F(DrawingTest, InPerspectiveWhatLiesWhollyBehindTheBodiesIsPaintedOverByThemWithoutTheDepthTest) {
+    camera.orthographic = false;
+    const SceneObject& scene = spawn(R"(<object>
+      <object position="0 0 1" scale="8 8 2"><MeshRenderer mesh="cube" color="#FF0000"/></object>
+      <object name="Behind" position="0 0 2"><Shape box="16" color="#00FF00" sortingLayer="Behind"/></object>
+      <object name="Within" position="5 0 1"><Shape box="4" color="#0000FF" sortingLayer="Behind"/></object>
+      <object name="Before" position="0 2 -1"><Shape box="2" color="#FFFFFF" sortingLayer="Behind"/></object>
+    </object>)");
+    EXPECT_THAT(colorAt(0, 0), IsColor(1, 0, 0));
+    EXPECT_THAT(colorAt(0, -5.5f), IsColor(0, 1, 0));
+    EXPECT_THAT(colorAt(3, 0), IsColor(1, 0, 0));
+    EXPECT_THAT(colorAt(6, 0), IsColor(0, 0, 1));
+    EXPECT_THAT(colorAt(0, 2.2f), IsColor(1, 1, 1));
+
+    std::vector<Renderer*> renderers = scene.findAllInChildren<Renderer>();
+    std::map<std::string, bool> tested;
+    for (const VisibleRenderer& next : drawOrder(renderers, camera))
+        tested[next.renderer->object().name] = next.hiddenBySolids;
+    EXPECT_FALSE(tested.at("Behind"));
+    EXPECT_TRUE(tested.at("Within"));
+    EXPECT_FALSE(tested.at("Before"));
 }
 
 TEST_F(DrawingTest, PassesRunInOrderAndSpareLaterCamerasAndOverlays) {

@@ -299,17 +299,20 @@ double Batcher::drawOpenParts(std::span<const Sieve::Run> runs, double pixels) {
         return pixels;
     }
 
-    // Mesa's scissor cuts through the samples of a pixel, so parts must overlap. What blends can then have only one.
+    // Mesa's scissor cuts through the samples of a pixel, so with several samples parts must overlap, and what blends
+    // can then have only one. With one, parts that meet at the same pixel neither overlap nor leave a gap.
     std::vector<Rect> parts = cover_.value().openParts(area, std::ranges::max(ranks_));
+    const bool multisampled = device_.targetKind() > 1;
     const bool bearsOverlap = state_.blend == Blend::Opaque || (runs.size() == 1 && runs.front().opaque);
-    for (; !bearsOverlap && parts.size() > 1; parts.pop_back())
+    for (; multisampled && !bearsOverlap && parts.size() > 1; parts.pop_back())
         parts.front() = {glm::min(parts.front().min, parts.back().min), glm::max(parts.front().max, parts.back().max)};
 
     const Vec2 size = device_.targetSize();
     double open = 0;
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& part : parts) {
-        scissor(glm::floor(part.min * size) - 1.f, glm::ceil(part.max * size) + 1.f);
+        multisampled ? scissor(glm::floor(part.min * size) - 1.f, glm::ceil(part.max * size) + 1.f)
+                     : scissor(glm::round(part.min * size), glm::round(part.max * size));
         drawRuns(runs);
         open += double(part.size().x * size.x) * double(part.size().y * size.y);
     }
