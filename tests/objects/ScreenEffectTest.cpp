@@ -111,10 +111,7 @@ TEST_F(ScreenEffectTest, AShadeOverTheWholeScreenIsLaidOnTheBlurAndLooksTheSame)
     runFrames(2);  // It follows the opacity of the last layout
     const Bitmap onTheBlur = renderSystem().captureFrame();
     EXPECT_FALSE(image.enabled());
-    int largest = 0;
-    for (std::size_t i = 0; i < onTheBlur.pixels.size(); ++i)
-        largest = std::max(largest, colorDifference(onTheBlur.pixels[i], overTheBlur.pixels[i]));
-    EXPECT_LE(largest, 3);
+    EXPECT_LE(largestDifference(onTheBlur, overTheBlur), 3);
     EXPECT_THAT(onTheBlur.colorAt(75, 5), testing::Not(IsColor(0, 0, 0)));
 
     blur.setEnabled(false);

@@ -14,6 +14,14 @@ MATCHER_P3(IsColor, red, green, blue, "") {
     return glm::length(Vec3(arg.r, arg.g, arg.b) - Vec3(red, green, blue)) < 0.025f;
 }
 
+/// The most that a pixel of one picture differs from the same pixel of the other, in steps of 8-bit colour.
+inline int largestDifference(const Bitmap& first, const Bitmap& second) {
+    int largest = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        largest = std::max(largest, colorDifference(first.pixels[i], second.pixels[i]));
+    return largest;
+}
+
 /// A scene that is really drawn, into a window of 100 x 100 pixels. Its camera sees -10..10 on both axes at z = 0,
 /// in perspective too.
 class PictureTest : public SceneTest {

@@ -270,10 +270,8 @@ TEST_F(DrawingTest, SmoothSpritesThatTheShaderWorksOutLookAsTheirPicturesDo) {
     }
     const Bitmap read = renderSystem().captureFrame();
 
-    int largest = 0;
-    for (std::size_t i = 0; i < read.pixels.size(); ++i)
-        largest = std::max(largest, colorDifference(read.pixels[i], workedOut.pixels[i]));
-    EXPECT_LE(largest, 4);  // Only where the sprite is shrunk tenfold, and its picture blurred so, is it more than 2.
+    // Only where the sprite is shrunk tenfold, and its picture blurred so, is it more than 2.
+    EXPECT_LE(largestDifference(read, workedOut), 4);
     EXPECT_THAT(workedOut.colorAt(50, 50), testing::Not(IsColor(0.25f, 0.375f, 0.5f)));
 }
 

@@ -45,13 +45,6 @@ TEST_F(InterfaceDrawingTest, AWorldCanvasIsSeenAndHitThroughTheCamera) {
     EXPECT_EQ(eventSystem().raycast({70, 50}), nullptr);
 }
 
-int largestDifference(const Bitmap& first, const Bitmap& second) {
-    int largest = 0;
-    for (std::size_t i = 0; i < first.pixels.size(); ++i)
-        largest = std::max(largest, colorDifference(first.pixels[i], second.pixels[i]));
-    return largest;
-}
-
 // A card over a backdrop: a soft shadow, a picture cut to round corners, a translucent plate and a text, half of it
 // outside the mask around it.
 constexpr auto keptCard = R"(<object><Canvas/><Image color="#3060A0"/>
