@@ -14,10 +14,8 @@ TEST_F(EdgesTest, SmoothingWithOneSampleGoesHalfOfTheWayToFour) {
     start();
     driver->setDrawing(true);
     gl::device().offerFewerSamples();
-    display().antialiasing = 0;
-    const PictureDistance plain = edgesIn(*driver, "01-03");
     display().antialiasing = 2;
-    const PictureDistance smoothed = edgesIn(*driver, "01-03");
+    const auto [smoothed, plain] = edgesIn(*driver, "01-03");
     EXPECT_LT(smoothed.farPixels, plain.farPixels * 0.55) << smoothed.farPixels << " of " << plain.farPixels;
     EXPECT_LT(smoothed.meanSteps, plain.meanSteps * 0.7) << smoothed.meanSteps << " of " << plain.meanSteps;
 }

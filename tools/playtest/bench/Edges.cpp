@@ -25,15 +25,18 @@ PictureDistance distanceBetween(const Bitmap& picture, const Bitmap& reference) 
     return distance;
 }
 
-/// In a level of each chapter's world; each figure is that of the farthest level.
+/// In a level of each chapter's world; each figure is that of the farthest level. The details give each level's
+/// figures, and beside them those of one sample and no smoothing, which the smoothing is measured against.
 void measureEdges(const Bench& bench) {
     Driver driver(bench.driverOptions());
     driver.setDrawing(true);
     PictureDistance farthest;
     for (const char* level : {"01-03", "02-05", "03-04", "04-06"}) {
-        const PictureDistance distance = edgesIn(driver, level);
+        const auto [distance, plain] = edgesIn(driver, level);
         bench.detail("edges_mean_steps", level, distance.meanSteps);
         bench.detail("edges_far_pixels", level, distance.farPixels);
+        bench.detail("edges_one_sample_mean_steps", level, plain.meanSteps);
+        bench.detail("edges_one_sample_far_pixels", level, plain.farPixels);
         farthest = {std::max(farthest.meanSteps, distance.meanSteps), std::max(farthest.farPixels, distance.farPixels)};
     }
     Bench::report("edges_mean_steps", farthest.meanSteps);
@@ -44,19 +47,22 @@ const Benchmark edges("edges_mean_steps edges_far_pixels", measureEdges);
 
 }  // namespace
 
-PictureDistance edgesIn(Driver& driver, std::string_view level) {
+EdgeDistances edgesIn(Driver& driver, std::string_view level) {
     Script{driver, nullptr}.run(fmt::format("level {}\nwait 1.5", level));
     Time::setScale(0);
     constexpr float tilt = 23;
     game().rocket->object().setAngle(tilt);
     driver.runFrames(1);
     const int wanted = display().antialiasing;
-    display().antialiasing = 4;
-    const Bitmap four = driver.capture();
-    display().antialiasing = wanted;
-    const PictureDistance distance = distanceBetween(driver.capture(), four);
+    const auto drawnWith = [&](int antialiasing) {
+        display().antialiasing = antialiasing;
+        return driver.capture();
+    };
+    const Bitmap four = drawnWith(4);
+    const Bitmap plain = drawnWith(0);
+    const EdgeDistances distances{distanceBetween(drawnWith(wanted), four), distanceBetween(plain, four)};
     Time::setScale(1);
-    return distance;
+    return distances;
 }
 
 }  // namespace tq

@@ -12,8 +12,14 @@ struct PictureDistance {
     int farPixels = 0;     ///< That differ by more than 16 steps in any of them.
 };
 
-/// How far a frame of the tilted rocket in a level, drawn with the antialiasing of the settings, lies from the same
-/// frame drawn with four samples a pixel: the stairs and dashes that the player sees. The driver must draw.
-PictureDistance edgesIn(Driver& driver, std::string_view level);
+/// How far a frame lies from the same frame drawn with four samples a pixel.
+struct EdgeDistances {
+    PictureDistance drawn;  ///< With the antialiasing of the settings.
+    PictureDistance plain;  ///< With one sample a pixel and no smoothing.
+};
+
+/// How far a frame of the tilted rocket in a level lies from the same frame drawn with four samples a pixel: the stairs
+/// and dashes that the player sees. The driver must draw.
+EdgeDistances edgesIn(Driver& driver, std::string_view level);
 
 }  // namespace tq
