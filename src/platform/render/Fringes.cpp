@@ -101,6 +101,9 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
             continue;
         const float height = cross(direction, pixelOf(acrossClip) - from.pixel) / length;
         side.normal = Vec2(direction.y, -direction.x) / length * (height > 0 ? 1.f : -1.f);
+        // A seam leaves the outline where it is: its strips lie on either side of it.
+        if (edge.seam)
+            continue;
         for (Place* end : {&from, &to}) {
             end->outwards += side.normal;
             end->thinnest = std::min(end->thinnest, std::abs(height));
@@ -144,13 +147,32 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         shared = {vertex, first};
         return first;
     };
+    // A seam's strip begins where its triangle ends, at half of its colour, and reaches half a pixel into the other.
+    const auto seamEnd = [&](const OuterEdges::Edge& edge, std::uint32_t vertex, std::uint32_t corner,
+                             const Side& side) {
+        const Place& place = places_[corner];
+        const Place own{.clip = place.clip, .pixel = place.pixel, .triangle = {{edge.from, edge.to, edge.across}}};
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const Vertex inner = at(vertex);
+        const Vec3 outer = worldAt(place.clip, place.pixel + side.normal * reach);
+        vertices.push_back({inner.position, withAlpha(inner.color, 0.5f), inner.uv});
+        vertices.push_back({outer, withAlpha(inner.color, 0), uvAt(own, vertices, firstVertex, inner, outer)});
+        return first;
+    };
     for (std::size_t i = 0; i < edges.edges.size(); ++i) {
         const OuterEdges::Edge& edge = edges.edges[i];
-        if (!sides_[i].seen || !coversAPixel(places_[edge.fromCorner], places_[edge.toCorner], sides_[i]))
+        const Side& side = sides_[i];
+        if (!side.seen)
+            continue;
+        const auto alone = [&](std::uint32_t corner) { return Place{.pixel = places_[corner].pixel}; };
+        if (!(edge.seam ? coversAPixel(alone(edge.fromCorner), alone(edge.toCorner), side)
+                        : coversAPixel(places_[edge.fromCorner], places_[edge.toCorner], side)))
             continue;
         // Inner and outer at the start, then at the end.
-        const std::uint32_t start = stripEnd(edge.from, edge.fromCorner, sides_[i]);
-        const std::uint32_t end = stripEnd(edge.to, edge.toCorner, sides_[i]);
+        const std::uint32_t start =
+            edge.seam ? seamEnd(edge, edge.from, edge.fromCorner, side) : stripEnd(edge.from, edge.fromCorner, side);
+        const std::uint32_t end =
+            edge.seam ? seamEnd(edge, edge.to, edge.toCorner, side) : stripEnd(edge.to, edge.toCorner, side);
         // The strip runs the way that its triangle does, so that culling treats them alike.
         indices.insert(indices.end(), {start, end + 1, end, start, start + 1, end + 1});
     }

@@ -18,9 +18,9 @@ std::array<std::uint32_t, 3> keyOf(Vec3 position) {
 
 constexpr std::uint32_t none = ~std::uint32_t{0};
 
-/// In steps of 8-bit colour: facets that differ by less meet without a strip. More strips would smooth little more
-/// at a cost.
-constexpr int seamContrast = 24;
+/// In steps of 8-bit colour: facets that differ by less meet without strips. Most of the seams of a faceted island
+/// differ by 6 to 24, and smoothing them takes its frames a tenth nearer to four samples; below, hardly nearer.
+constexpr int seamContrast = 6;
 
 /// Finds whether a triangle covers the outer side of an edge of an earlier one, in a flat set.
 class Later {
@@ -53,8 +53,10 @@ public:
     }
 
     /// Whether a triangle after `triangle`, in another colour, lies just outside the edge from `a` to `b`, away from
-    /// `across`. One in the same colour hides nothing of what is drawn along the edge.
-    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t triangle, std::span<const std::uint32_t> colors) const {
+    /// `across`. One in the same colour hides nothing of what is drawn along the edge, and `beside`, which shares it,
+    /// is blended into.
+    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t triangle, std::uint32_t beside,
+                std::span<const std::uint32_t> colors) const {
         const auto differs = [&](std::uint32_t other) {
             return !colors.empty() &&
                    colorDifference(colors[indices_[other * 3]], colors[indices_[triangle * 3]]) > seamContrast;
@@ -71,7 +73,7 @@ public:
             const IVec2 cell = cellAt(point);
             const std::size_t index = std::size_t(cell.y * cells_ + cell.x);
             for (std::uint32_t i = firstIn_[index]; i < firstIn_[index + 1]; ++i)
-                if (inCell_[i] > triangle && inside(point, inCell_[i]) && differs(inCell_[i]))
+                if (inCell_[i] > triangle && inCell_[i] != beside && inside(point, inCell_[i]) && differs(inCell_[i]))
                     return true;
         }
         return false;
@@ -167,12 +169,17 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
         return colorDifference(colors[a], colors[same ? c : d]) > seamContrast ||
                colorDifference(colors[b], colors[same ? d : c]) > seamContrast;
     };
+    // Two triangles on either side of it.
+    const auto between = [&](std::span<const Side> same) {
+        const int side = flat && same.size() == 2 ? sideOf(same.front()) : 0;
+        return side != 0 && sideOf(same.back()) == -side;
+    };
     const auto outer = [&](std::span<const Side> same) {
         if (same.size() == 1)
             return true;
-        const int side = flat ? sideOf(same.front()) : 0;
-        if (same.size() == 2 && side != 0 && sideOf(same.back()) == -side)
+        if (between(same))
             return differ(same.front(), same.back());
+        const int side = flat ? sideOf(same.front()) : 0;
         return side != 0 && std::ranges::all_of(same, [&](const Side& other) { return sideOf(other) == side; });
     };
     const Later later(positions, indices, flat);
@@ -194,14 +201,19 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
     for (std::size_t begin = 0, end = 0; begin < sides.size(); begin = end) {
         for (end = begin + 1; end < sides.size() && sides[end].places == sides[begin].places;)
             ++end;
-        if (!outer(std::span(sides).subspan(begin, end - begin)))
+        const std::span<const Side> same = std::span(sides).subspan(begin, end - begin);
+        if (!outer(same))
             continue;
-        // Of several, the last triangle is the one that shows.
-        const std::uint32_t corner = sides[end - 1].corner;
-        const auto [from, to, across] = ends(corner);
-        if (later.covers(positions[from], positions[to], positions[across], corner / 3, colors))
-            continue;
-        result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to)});
+        // Of several, the last triangle is the one that shows; of a seam, both do.
+        const bool seam = between(same);
+        for (const Side& one : seam ? same : same.last(1)) {
+            const std::uint32_t beside = seam ? (&one == &same.front() ? same.back() : same.front()).corner / 3 : none;
+            const auto [from, to, across] = ends(one.corner);
+            if (later.covers(positions[from], positions[to], positions[across], one.corner / 3, beside, colors))
+                continue;
+            result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to), seam});
+            result.seams += seam;
+        }
     }
     return result;
 }

@@ -29,15 +29,18 @@ struct OuterEdges {
         std::uint32_t across = 0;  ///< That triangle's third vertex, which lies on its inner side.
         std::uint32_t fromCorner = 0;
         std::uint32_t toCorner = 0;
+        /// Between two triangles of other colours, which have an edge each, so that each blends into the other.
+        bool seam = false;
     };
 
     std::vector<Edge> edges;
+    std::size_t seams = 0;  ///< Of the edges.
     std::vector<Corner> corners;
     std::vector<std::uint32_t> copies;  ///< Every vertex at the place of a corner, grouped by corner.
 
     /// Triangles with two corners at one place have no edges. `colors`, as `Color::packed` gives them, may be empty;
-    /// where two triangles of other colours meet, the later one's side counts as outer too, so that its strip blends
-    /// it into the earlier one.
+    /// where two triangles of other colours meet, each one's side counts as outer too, so that its strip blends it into
+    /// the other.
     static OuterEdges of(std::span<const Vec3> positions, std::span<const std::uint32_t> colors,
                          std::span<const std::uint32_t> indices);
 };

@@ -1,4 +1,5 @@
 #include "platform/render/Bitmap.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/OuterEdges.h"
 #include "platform/render/gl/Device.h"
 #include "support/PictureTest.h"
@@ -49,7 +50,7 @@ TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTrian
     Triangles shaded = facets;
     shaded.colors = {grey, grey, grey, white, white, white};
     Triangles nearlySame = facets;
-    nearlySame.colors = {grey, grey, grey, grey + 0x0A0A0A, grey + 0x0A0A0A, grey + 0x0A0A0A};
+    nearlySame.colors = {grey, grey, grey, grey + 0x040404, grey + 0x040404, grey + 0x040404};
     Triangles trimmed;  // A band along the bottom, over the square.
     trimmed.positions.insert(trimmed.positions.end(), {{0, 0.2f, 0}, {1, 0.2f, 0}});
     trimmed.indices.insert(trimmed.indices.end(), {0, 1, 5, 0, 5, 4});
@@ -78,9 +79,17 @@ TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTrian
              Case{"in depth", deep, {bottom, right, top, left}},
          })
         EXPECT_EQ(triangles.edges(), edges) << what;
+    // Each facet along the seam has an edge of its own there.
+    EXPECT_EQ(OuterEdges::of(shaded.positions, shaded.colors, shaded.indices).seams, 2);
 }
 
-using FringesTest = PictureTest;
+class FringesTest : public PictureTest {
+protected:
+    static Bitmap drawnWith(int antialiasing) {
+        display().antialiasing = antialiasing;
+        return renderSystem().captureFrame();
+    }
+};
 
 /// The share of white in each pixel of a row.
 std::vector<float> row(const Bitmap& picture, int y, int from, int to) {
@@ -94,13 +103,9 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     gl::device().offerFewerSamples();
     // Five pixels a unit: a box 20.5 pixels wide, and a strut 2 wide, both between pixels.
     spawn(R"(<object><Shape box="4.1 4" offset="-3.98 0"/><Shape box="0.4 4" offset="5.07 0"/></object>)");
-    const auto draw = [&](int samples) {
-        display().antialiasing = samples;
-        return renderSystem().captureFrame();
-    };
-    const Bitmap one = draw(0);
-    const Bitmap four = draw(4);
-    const Bitmap smoothed = draw(2);
+    const Bitmap one = drawnWith(0);
+    const Bitmap four = drawnWith(4);
+    const Bitmap smoothed = drawnWith(2);
     // The strips that meet at a corner share their two vertices there.
     EXPECT_EQ(renderSystem().statistics().vertices, 2 * (4 + 4 * 2));
     float oneFarthest = 0;
@@ -121,6 +126,37 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
     // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes 0.15.
     EXPECT_GE(oneFarthest, 0.24f);
     EXPECT_LE(farthest, 0.13f) << farthest;
+}
+
+TEST_F(FringesTest, BothFacetsAlongASeamTakeTheShareThatFourSamplesGive) {
+    gl::device().offerFewerSamples();
+    // A dark facet and a light one, each with vertices of its own, meet along a slanted seam across a square.
+    Mesh facets;
+    const Color dark = Color::fromBytes(40, 40, 40, 255);
+    for (const auto& [corners, color] :
+         {std::pair{std::vector<Vec3>{{-6, -6, 0}, {6, -6, 0}, {6, 2.3f, 0}}, dark},
+          std::pair{std::vector<Vec3>{{-6, -6, 0}, {6, 2.3f, 0}, {6, 6, 0}, {-6, 6, 0}}, Color::white()}}) {
+        const auto first = facets.vertexCount();
+        facets.positions.insert(facets.positions.end(), corners.begin(), corners.end());
+        facets.colors.insert(facets.colors.end(), corners.size(), color);
+        for (std::uint32_t i = 2; i < corners.size(); ++i)
+            facets.indices.insert(facets.indices.end(), {first, first + i - 1, first + i});
+    }
+    spawn("<object><MeshRenderer/></object>").get<MeshRenderer>().setMesh(std::move(facets));
+    const Bitmap one = drawnWith(0);
+    const Bitmap four = drawnWith(4);
+    const Bitmap smoothed = drawnWith(2);
+    float oneFarthest = 0;
+    float farthest = 0;
+    // Rows across the middle of the seam, away from the square's outline.
+    for (int y = 35; y < 55; ++y)
+        for (int x = 25; x < 75; ++x) {
+            const float reference = four.colorAt(x, y).r;
+            oneFarthest = std::max(oneFarthest, std::abs(one.colorAt(x, y).r - reference));
+            farthest = std::max(farthest, std::abs(smoothed.colorAt(x, y).r - reference));
+        }
+    EXPECT_GE(oneFarthest, 0.3f);
+    EXPECT_LE(farthest, oneFarthest * 0.55f) << farthest << " of " << oneFarthest;
 }
 
 TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {

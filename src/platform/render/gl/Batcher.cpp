@@ -27,8 +27,9 @@ constexpr int trianglesToStart = 1000;
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
-/// A mesh with more outer edges is a wall of loose blocks or an island of loose facets: their strips would cost a
-/// frame more than the whole mesh did, and take it farther from what four samples give, not nearer.
+/// A mesh with more outer edges, not counting seams between facets, is a wall of loose blocks or an island of loose
+/// facets: their strips would cost a frame more than the whole mesh did, and take it farther from what four samples
+/// give, not nearer.
 constexpr std::size_t mostEdges = 1000;
 
 void enableIf(bool wanted, GLenum capability) {
@@ -218,7 +219,7 @@ void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) 
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     appendMesh(mesh, transform, tint);
-    if (fringes() && mesh.outerEdges().edges.size() <= mostEdges)
+    if (fringes() && mesh.outerEdges().edges.size() - mesh.outerEdges().seams <= mostEdges)
         fringes_.add(vertices_, first, mesh.outerEdges(), indices_);
 }
 
