@@ -101,9 +101,6 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
             continue;
         const float height = cross(direction, pixelOf(acrossClip) - from.pixel) / length;
         side.normal = Vec2(direction.y, -direction.x) / length * (height > 0 ? 1.f : -1.f);
-        // A seam leaves the outline where it is: its strips lie on either side of it.
-        if (edge.seam)
-            continue;
         for (Place* end : {&from, &to}) {
             end->outwards += side.normal;
             end->thinnest = std::min(end->thinnest, std::abs(height));
