@@ -161,14 +161,18 @@ std::vector<VisibleRenderer> drawOrder(std::span<Renderer* const> renderers, con
 
 Cover coverOf(std::span<const VisibleRenderer> order, const Camera& camera) {
     const Mat4 viewProjection = camera.viewProjection();
-    const auto firstSolid = std::ranges::find_if(order, &VisibleRenderer::solid);
     Cover cover;
     for (auto next = order.begin(); next != order.end(); ++next) {
         const auto* occluder = dynamic_cast<const Occluder*>(next->renderer);
         if (!occluder || !isLarge(next->area))
             continue;
-        // Where a solid hides it, so that it paints nothing, the solid still covers what came before them both.
-        const auto rank = (next->hiddenBySolids ? std::min(next, firstSolid) : next) - order.begin();
+        // It paints over what came before it, such as the walls of its own body, up to the first solid that reaches
+        // before it and may hide it, which still covers what came before them both. Nor does it hide a solid whose
+        // depth must keep what comes later and lies behind it from showing through it, for it leaves no depth itself.
+        const auto firstKept = [&](const VisibleRenderer& other) {
+            return other.solid && (other.whole || reachesBefore(other, *next));
+        };
+        const auto rank = (next->hiddenBySolids ? std::find_if(order.begin(), next, firstKept) : next) - order.begin();
         cover.add(occluder->opaqueRings(), viewProjection * next->renderer->object().worldMatrix(),
                   static_cast<int>(rank));
     }

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/Device.h"
 #include "support/PictureTest.h"
+#include "terrain/solids/Solid.h"
 
 namespace tq {
 namespace {
@@ -217,6 +218,37 @@ TEST_F(DrawingTest, InPerspectiveWhatLiesWhollyBehindTheBodiesIsPaintedOverByThe
     EXPECT_FALSE(tested.at("Behind"));
     EXPECT_TRUE(tested.at("Within"));
     EXPECT_FALSE(tested.at("Before"));
+}
+
+// The front of a body paints over the walls behind it, so what the front hides of them need not be drawn, though a
+// nearer solid makes it meet the depth test; unless their depth must keep something that comes later from showing
+// through the front, which leaves no depth of its own.
+TEST_F(DrawingTest, InPerspectiveTheFrontOfABodySparesDrawingItsWallsUnlessTheirDepthIsNeeded) {
+    camera.orthographic = false;
+    std::vector<Renderer*> renderers = spawn(R"(<object>
+      <object position="0 0 0"><Solid size="12 12" depth="6" color="#FF0000"/></object>
+      <object position="-5 5 -3" scale="2 2 2"><MeshRenderer mesh="cube" color="#0000FF"/></object>
+      <object position="-5 5 -5"><Shape box="1" color="#FFFFFF" sortingLayer="Behind"/></object>
+    </object>)")
+                                           .findAllInChildren<Renderer>();
+    const auto wallsHidden = [&] {
+        const std::vector<VisibleRenderer> order = drawOrder(renderers, camera);
+        const auto walls = std::ranges::find_if(
+            order, [](const VisibleRenderer& next) { return next.solid && next.renderer->object().name == "Walls"; });
+        EXPECT_NE(walls, order.end());
+        EXPECT_TRUE(std::ranges::find_if(order, [](const VisibleRenderer& next) {
+                        return dynamic_cast<const Solid*>(next.renderer);
+                    })->hiddenBySolids);
+        return coverOf(order, camera).hides({Vec2(0.45f), Vec2(0.55f)}, static_cast<int>(walls - order.begin()));
+    };
+    EXPECT_TRUE(wallsHidden());
+    EXPECT_THAT(colorAt(0, 0), IsColor(1, 0, 0));
+
+    // Drawn later and lying behind the body, it meets the depth of the walls, which the front may no longer hide.
+    SceneObject& later =
+        spawn(R"(<object position="0 0 8"><Shape box="30" color="#00FF00" sortingLayer="Effects"/></object>)");
+    renderers.push_back(&later.get<Renderer>());
+    EXPECT_FALSE(wallsHidden());
 }
 
 TEST_F(DrawingTest, PassesRunInOrderAndSpareLaterCamerasAndOverlays) {

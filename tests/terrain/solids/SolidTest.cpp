@@ -105,6 +105,33 @@ TEST_F(Solids, CoursesPaintEachPartOfABoxOnce) {
     }
 }
 
+// Where a corner of one piece lies on the side of another between its corners, rounding leaves a crack between them,
+// a pixel wide in places, through which what lies behind the solid shows.
+TEST_F(Solids, ThePiecesOfCoursesMeetCornerToCorner) {
+    for (const auto* courses : {R"(size="3 1.5")", R"(size="2 2" stagger="0")", R"(size="2 1" stagger="0.3")",
+                                R"(upright="true")", R"(size="1.5 3" upright="true" joint="0.3")"}) {
+        const Mesh& seen = shownMesh(spawn(
+            fmt::format(R"(<object><Solid size="12 6" haze="#00000001"><courses {}/></Solid></object>)", courses)));
+        std::vector<Vec2> corners;
+        for (const Vec3& position : seen.positions)
+            corners.emplace_back(position);
+        int onSides = 0;
+        for (std::size_t i = 0; i < seen.indices.size(); ++i) {
+            const Vec2 from = corners[seen.indices[i]];
+            const Vec2 to = corners[seen.indices[i % 3 == 2 ? i - 2 : i + 1]];
+            const float length = glm::distance(from, to);
+            for (const Vec2 corner : corners) {
+                const float along = glm::dot(corner - from, to - from) / (length * length);
+                const float off = std::abs(cross(to - from, corner - from)) / length;
+                if (off < 1e-4f && glm::distance(corner, from) > 1e-4f && glm::distance(corner, to) > 1e-4f &&
+                    along > 0 && along < 1)
+                    ++onSides;
+            }
+        }
+        EXPECT_EQ(onSides, 0) << courses;
+    }
+}
+
 using SolidPictures = PictureTest;
 
 // The faintest haze keeps the triangles, which the shader must match block for block.
