@@ -81,6 +81,34 @@ TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
     EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
+// The forms of a row stand before those of the rows behind them, and its skirt before them all. Where they are opaque,
+// the triangles behind them that they paint over wholly are left out, which leaves the picture as it was.
+TEST_F(DrawingTest, OpaqueSceneryLeavesOutWhatItsNearerFormsPaintOver) {
+    setGlobalColor("_AmbientLight", {1, 1, 1, 1});
+    setGlobalColor("_SkyTop", {0.2f, 0.4f, 0.8f, 1});
+    setGlobalColor("_SkyHorizon", {0.9f, 0.8f, 0.6f, 1});
+    setGlobalColor("_LightSide", {1, 0, 0, 1});
+    const auto drawn = [&](Blend blend) {
+        SceneObject& scenery = spawn(R"(<object position="0 -8" active="false"><Landforms material="worlds/scenery">
+          <row profile="0 1, 0.3 0.7, 0.6 0.4, 1 0" width="6 9" height="10 16" count="4" span="16" roughness="0.9"
+               sides="2 5" seed="2" colors="#305070, #80A0C0"/>
+          <row profile="0.4 1, 0.8 0.6, 1 0" width="5 8" height="3 6" count="6" span="18" roughness="0.6"
+               sides="1 4" seed="3" skirt="3" colors="#C08040, #E0B070"/>
+        </Landforms></object>)");
+        scenery.get<Landforms>().ownMaterial().blend = blend;
+        scenery.setActive(true);
+        const Bitmap picture = renderSystem().captureFrame();
+        const double pixels = renderSystem().statistics().pixels;
+        scenery.setActive(false);
+        return std::pair(picture, pixels);
+    };
+    // Blended, they are drawn whole; their colours have full alpha either way.
+    const auto [whole, pixelsWhole] = drawn(Blend::Alpha);
+    const auto [cut, pixelsCut] = drawn(Blend::Opaque);
+    EXPECT_LT(pixelsCut, pixelsWhole * 0.95);
+    EXPECT_EQ(largestDifference(whole, cut), 0);
+}
+
 // A level's own backdrop, a box over the whole view, left the dark world's wall of facets to be drawn under it.
 TEST_F(DrawingTest, AnOpaqueShapeInOneColourSparesDrawingWhatLiesWhollyUnderIt) {
     SceneObject& sky = spawn(R"xml(<object><repeat count="100">

@@ -9,12 +9,23 @@
 namespace tq {
 namespace {
 
+constexpr std::uint32_t notKept = ~std::uint32_t{0};
+
 /// The corners at one height of a form, from left to right across the side that faces the viewer.
 using Ring = std::vector<Vec3>;
 
+/// A form or a skirt: its triangles run from `firstTriangle` to the next piece's, and it paints what its outline holds.
+struct Piece {
+    std::size_t firstTriangle = 0;
+    std::vector<Vec2> outline;
+    bool isForm = true;
+};
+
 class RowBuilder {
 public:
-    explicit RowBuilder(const LandformRow& row) : row_(row), random_(row.seed) {}
+    /// Appends its pieces to `pieces`, counting triangles from `firstTriangle`.
+    RowBuilder(const LandformRow& row, std::vector<Piece>* pieces = nullptr, std::size_t firstTriangle = 0)
+        : row_(row), random_(row.seed), pieces_(pieces), firstTriangle_(firstTriangle) {}
 
     Mesh build() {
         for (const int slot : shuffledSlots()) {
@@ -48,14 +59,40 @@ private:
                         lerpClamped(row_.height.min, row_.height.max, bulk));
         const float lean = 0.2f * jitter();
         foot_ = foot;
+        startPiece();
 
-        Ring above;
+        std::vector<Ring> rings;
         for (std::size_t level = 0; level < row_.profile.size(); ++level) {
-            Ring ring = ringAt(level, size, lean);
+            rings.push_back(ringAt(level, size, lean));
             if (level > 0)
-                join(above, ring);
-            above = std::move(ring);
+                join(rings[level - 1], rings[level]);
         }
+        outline(rings);
+    }
+
+    /// Each pair of rings is zipped into a strip that joins their first corners at one end and their last at the
+    /// other, so the facets cover all that the rings' outline holds: the first ring, the last corners down, the lowest
+    /// ring and the first corners up. A form that stands on its skirt holds what lies below it too, for the skirt is
+    /// drawn after the row.
+    void outline(const std::vector<Ring>& rings) {
+        if (!pieces_)
+            return;
+        std::vector<Vec2>& outline = pieces_->back().outline;
+        const auto add = [&](Vec3 corner) { outline.push_back(foot_ + Vec2(corner)); };
+        std::ranges::for_each(rings.front(), add);
+        for (std::size_t level = 1; level + 1 < rings.size(); ++level)
+            add(rings[level].back());
+        const Ring& lowest = rings.back();
+        if (row_.skirt > 0 && std::ranges::all_of(lowest, [&](Vec3 corner) { return foot_.y + corner.y <= 0; })) {
+            add(lowest.back());
+            outline.push_back({foot_.x + lowest.back().x, -row_.skirt});
+            outline.push_back({foot_.x + lowest.front().x, -row_.skirt});
+            add(lowest.front());
+        } else {
+            std::for_each(lowest.rbegin(), lowest.rend(), add);
+        }
+        for (std::size_t level = rings.size() - 1; level-- > 1;)
+            add(rings[level].front());
     }
 
     /// How far a corner of this level may move up or down without crossing the next.
@@ -94,6 +131,11 @@ private:
         }
     }
 
+    void startPiece() {
+        if (pieces_)
+            pieces_->push_back({.firstTriangle = firstTriangle_ + mesh_.triangleCount()});
+    }
+
     void addFacet(const std::array<Vec3, 3>& corners) {
         const Vec3 normal = normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
         const float middle = (corners[0].y + corners[1].y + corners[2].y) / 3;
@@ -109,6 +151,10 @@ private:
     }
 
     void addSkirt() {
+        startPiece();
+        if (pieces_)
+            pieces_->back() = {
+                .firstTriangle = pieces_->back().firstTriangle, .outline = row_.skirtOutline(), .isForm = false};
         std::array<std::uint32_t, 4> corners{};
         std::ranges::transform(row_.skirtOutline(), corners.begin(), [&](Vec2 corner) {
             return addVertex(corner, row_.colors.evaluate(0), 0, softened(levelGround));
@@ -125,9 +171,165 @@ private:
 
     const LandformRow& row_;
     Random random_;
+    std::vector<Piece>* pieces_;
+    std::size_t firstTriangle_;
     Vec2 foot_;
     Mesh mesh_;
 };
+
+/// Which cells of a part of a mesh's plane the pieces added so far paint whole.
+class Coverage {
+public:
+    explicit Coverage(const Bounds& part) {
+        if (part.empty())
+            return;
+        const Bounds bounds = part.grown(Vec3(1));
+        origin_ = Vec2(bounds.min);
+        const Vec2 size(bounds.size());
+        // About a pixel where the scenery is nearest.
+        constexpr float mostCells = 2048;
+        constexpr float smallestCell = 0.05f;
+        cell_ = std::max(std::max(size.x, size.y) / mostCells, smallestCell);
+        cells_ = glm::max(IVec2(glm::ceil(size / cell_)), 1);
+        covered_.assign(static_cast<std::size_t>(cells_.x) * static_cast<std::size_t>(cells_.y), false);
+    }
+
+    /// Marks the cells that the outline holds by their middles, and that none of its edges passes through.
+    void add(std::span<const Vec2> outline) {
+        if (outline.size() < 3 || covered_.empty())
+            return;
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2 corner : outline)
+            box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+        const IVec2 first = glm::clamp(IVec2(glm::floor(cellOf(box.min))), IVec2(0), cells_ - 1);
+        const IVec2 last = glm::clamp(IVec2(glm::floor(cellOf(box.max))), IVec2(0), cells_ - 1);
+        const IVec2 span = last - first + 1;
+        // The winding changes by `steps` from the middle of a cell's left neighbour to its own.
+        std::vector<std::int8_t> steps(static_cast<std::size_t>(span.x) * static_cast<std::size_t>(span.y), 0);
+        std::vector<bool> onEdge(steps.size(), false);
+        const auto at = [&](int x, int y) {
+            return static_cast<std::size_t>(y - first.y) * static_cast<std::size_t>(span.x) +
+                   static_cast<std::size_t>(x - first.x);
+        };
+        for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+            const Vec2 from = cellOf(outline[previous]);
+            const Vec2 to = cellOf(outline[i]);
+            const Vec2 low = from.y < to.y ? from : to;
+            const Vec2 high = from.y < to.y ? to : from;
+            const auto xAt = [&](float y) {
+                return high.y == low.y
+                           ? low.x
+                           : low.x + (high.x - low.x) * std::clamp((y - low.y) / (high.y - low.y), 0.f, 1.f);
+            };
+            for (int y = std::max(first.y, static_cast<int>(std::floor(low.y)));
+                 y <= std::min(last.y, static_cast<int>(std::floor(high.y))); ++y) {
+                const auto row = static_cast<float>(y);
+                const auto [left, right] = std::minmax({xAt(row), xAt(row + 1)});
+                for (int x = std::max(first.x, static_cast<int>(std::floor(left)));
+                     x <= std::min(last.x, static_cast<int>(std::floor(right))); ++x)
+                    onEdge[at(x, y)] = true;
+                if (const float middle = row + 0.5f; low.y <= middle && middle < high.y) {
+                    const int crossed =
+                        static_cast<int>(std::floor(xAt(middle) - 0.5f)) + 1;  // The first middle to its right.
+                    if (crossed <= last.x)
+                        steps[at(std::max(crossed, first.x), y)] += static_cast<std::int8_t>(from.y < to.y ? 1 : -1);
+                }
+            }
+        }
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x, winding = 0; x <= last.x; ++x) {
+                winding += steps[at(x, y)];
+                if (winding != 0 && !onEdge[at(x, y)])
+                    covered_[index(x, y)] = true;
+            }
+    }
+
+    /// Whether it covers all that lies within a hair of the triangle, row by row of cells.
+    bool covers(std::span<const Vec2, 3> triangle) const {
+        if (covered_.empty())
+            return false;
+        // Far less than a pixel, and more than the rasteriser's rounding.
+        const float margin = 0.01f / cell_;
+        std::array<Vec2, 3> corners;
+        std::ranges::transform(triangle, corners.begin(), [&](Vec2 corner) { return cellOf(corner); });
+        const auto [low, high] = std::ranges::minmax(corners, {}, &Vec2::y);
+        for (int y = static_cast<int>(std::floor(low.y - margin)); y <= static_cast<int>(std::floor(high.y + margin));
+             ++y) {
+            // Where its edges run within the row, the hair above and below included.
+            const float bottom = std::max(static_cast<float>(y), low.y - margin);
+            const float top = std::min(static_cast<float>(y + 1), high.y + margin);
+            float left = std::numeric_limits<float>::max();
+            float right = std::numeric_limits<float>::lowest();
+            for (std::size_t i = 0; i < 3; ++i) {
+                const Vec2 from = corners[i];
+                const Vec2 to = corners[(i + 1) % 3];
+                for (const float height : {bottom, top}) {
+                    const float share = from.y == to.y ? 0 : std::clamp((height - from.y) / (to.y - from.y), 0.f, 1.f);
+                    const float x = from.x + (to.x - from.x) * share;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (y < 0 || y >= cells_.y || left - margin < 0 || right + margin >= static_cast<float>(cells_.x))
+                return false;
+            for (int x = static_cast<int>(std::floor(left - margin)); x <= static_cast<int>(std::floor(right + margin));
+                 ++x)
+                if (!covered_[index(x, y)])
+                    return false;
+        }
+        return true;
+    }
+
+private:
+    Vec2 cellOf(Vec2 point) const { return (point - origin_) / cell_; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(cells_.x) + static_cast<std::size_t>(x);
+    }
+
+    Vec2 origin_;
+    float cell_ = 1;
+    IVec2 cells_{0};
+    std::vector<bool> covered_;
+};
+
+/// Leaves out the triangles that later pieces paint over, which an opaque material would draw for nothing.
+void dropHidden(Mesh& mesh, std::span<const Piece> pieces) {
+    if (pieces.size() < 2)
+        return;
+    // Around the forms: skirts reach far below them, where there is nothing else.
+    Bounds forms;
+    for (std::size_t next = 0; next < pieces.size(); ++next) {
+        const std::size_t end = next + 1 < pieces.size() ? pieces[next + 1].firstTriangle : mesh.triangleCount();
+        for (std::size_t i = pieces[next].firstTriangle * 3; pieces[next].isForm && i < end * 3; ++i)
+            forms.include(mesh.positions[mesh.indices[i]]);
+    }
+    Coverage coverage(forms);
+    std::vector<bool> hidden(mesh.triangleCount());
+    for (std::size_t next = pieces.size(); next-- > 0;) {
+        const std::size_t end = next + 1 < pieces.size() ? pieces[next + 1].firstTriangle : mesh.triangleCount();
+        for (std::size_t triangle = pieces[next].firstTriangle; triangle < end; ++triangle) {
+            std::array<Vec2, 3> corners;
+            for (std::size_t i = 0; i < 3; ++i)
+                corners[i] = Vec2(mesh.positions[mesh.indices[triangle * 3 + i]]);
+            hidden[triangle] = coverage.covers(corners);
+        }
+        coverage.add(pieces[next].outline);
+    }
+
+    Mesh kept;
+    std::vector<std::uint32_t> keptAs(mesh.vertexCount(), notKept);
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        if (hidden[i / 3])
+            continue;
+        const std::uint32_t index = mesh.indices[i];
+        if (keptAs[index] == notKept) {
+            keptAs[index] = kept.addVertex(mesh.positions[index], mesh.colors[index]);
+            kept.uvs.push_back(mesh.uvs[index]);
+        }
+        kept.indices.push_back(keptAs[index]);
+    }
+    mesh = std::move(kept);
+}
 
 }  // namespace
 
@@ -164,10 +366,18 @@ void Landforms::fields(Fields& f) {
         skirt_.push_back(widest->skirtOutline());
 }
 
+bool Landforms::paintsOpaquely() const {
+    // Painted unblended by a shader that leaves its vertices where they are, it hides what lies behind it.
+    return material && material->blend == Blend::Opaque && material->shader == "scenery" && !forParticles;
+}
+
 Mesh Landforms::build() const {
     Mesh all;
+    std::vector<Piece> pieces;
     for (const LandformRow& next : rows_)
-        all.append(next.build());
+        all.append(RowBuilder(next, &pieces, all.triangleCount()).build());
+    if (paintsOpaquely())
+        dropHidden(all, pieces);
     return all;
 }
 
@@ -176,9 +386,7 @@ std::function<void()> Landforms::workAhead() {
 }
 
 std::span<const std::vector<Vec2>> Landforms::opaqueRings() const {
-    // Painted unblended by a shader that leaves its vertices where they are, it hides what lies behind it.
-    const bool opaque = material && material->blend == Blend::Opaque && material->shader == "scenery";
-    return opaque && !forParticles ? skirt_ : std::span<const std::vector<Vec2>>();
+    return paintsOpaquely() ? skirt_ : std::span<const std::vector<Vec2>>();
 }
 
 void Landforms::awake() {

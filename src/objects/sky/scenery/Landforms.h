@@ -35,7 +35,8 @@ struct LandformRow {
 };
 
 /// Shows the rows that are its child elements <row>, the first at the back. With `forParticles`, it hands them to the
-/// particle system on its object instead. Under an opaque material, what lies behind its widest skirt is not drawn.
+/// particle system on its object instead. Under an opaque material, what lies behind its widest skirt is not drawn, and
+/// its mesh leaves out the triangles that its later forms and skirts paint over.
 /// The mesh is built when the object first becomes active, beside the other work of a scene that wakes.
 class Landforms : public MeshRenderer, public Occluder {
 public:
@@ -47,6 +48,8 @@ public:
 private:
     std::function<void()> workAhead() override;
     void awake() override;
+    bool paintsOpaquely() const;
+    /// Without the triangles that later ones paint over, where they are opaque.
     Mesh build() const;
 
     std::vector<LandformRow> rows_;         ///< Until `awake`.
