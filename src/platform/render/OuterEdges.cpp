@@ -215,6 +215,10 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
             result.seams += seam;
         }
     }
+    // Kept with the mesh for as long as it is drawn.
+    result.edges.shrink_to_fit();
+    result.corners.shrink_to_fit();
+    result.copies.shrink_to_fit();
     return result;
 }
 
