@@ -1,5 +1,6 @@
 #include "platform/render/Cover.h"
 
+#include "platform/geometry/CellWindings.h"
 #include "platform/geometry/Polygon.h"
 
 namespace tq {
@@ -42,42 +43,16 @@ void Cover::add(std::span<const std::vector<Vec2>> rings, const Mat4& toClipSpac
         return;
 
     const Vec2 size(columns, rows);
-    for (const Outline& ring : seen)
-        for (std::size_t i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++)
-            trace(ring[previous] * size, ring[i] * size);
-    fill(tilesOf(boundsOf(extremes)), signedArea(seen.front()) > 0 ? 1 : -1, rank);
-}
-
-void Cover::trace(Vec2 from, Vec2 to) {
-    const bool rises = from.y < to.y;
-    const Vec2 low = rises ? from : to;
-    const Vec2 high = rises ? to : from;
-    if (high.y < -margin || low.y > rows + margin || std::min(low.x, high.x) > columns + margin)
-        return;
-
-    const auto xAt = [&](float y) {
-        return y <= low.y ? low.x : (y >= high.y ? high.x : low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y));
-    };
-    for (int y = tileAt(low.y - margin, rows); y <= tileAt(high.y + margin, rows); ++y) {
-        const auto foot = static_cast<float>(y);
-        const auto [left, right] = std::minmax({xAt(foot - margin), xAt(foot + 1 + margin)});
-        if (right > -margin && left < columns + margin)
-            for (int x = tileAt(left - margin, columns); x <= tileAt(right + margin, columns); ++x)
-                at(x, y).onEdge = true;
-        if (const float middle = foot + 0.5f; low.y <= middle && middle < high.y && xAt(middle) < columns)
-            at(tileAt(xAt(middle), columns), y).windingStep += rises ? -1 : 1;
-    }
-}
-
-void Cover::fill(const Range& range, int winding, int rank) {
-    for (int y = range.first.y; y <= range.last.y; ++y) {
-        int sum = 0;
-        for (int x = range.first.x; x <= range.last.x; ++x) {
-            Tile& tile = at(x, y);
-            sum += tile.windingStep;
-            tile = {.rank = sum == winding && !tile.onEdge ? std::max(tile.rank, rank) : tile.rank};
-        }
-    }
+    for (Outline& ring : seen)
+        for (Vec2& corner : ring)
+            corner *= size;
+    const auto [first, last] = tilesOf(boundsOf(extremes));
+    const CellWindings windings(seen, first, last, margin);
+    const int inside = signedArea(seen.front()) > 0 ? 1 : -1;
+    windings.forEachClearCell([&](IVec2 tile, int winding) {
+        if (int& held = rankAt(tile.x, tile.y); winding == inside)
+            held = std::max(held, rank);
+    });
 }
 
 bool Cover::hides(const Rect& area, int rank) const {

@@ -23,14 +23,6 @@ private:
     static constexpr int columns = 96;
     static constexpr int rows = 54;
 
-    struct Tile {
-        int rank = 0;
-
-        // Only during `add`.
-        int windingStep = 0;  ///< From the middle of its left neighbour to its own.
-        bool onEdge = false;
-    };
-
     /// Both ends are included.
     struct Range {
         IVec2 first{columns, rows};
@@ -38,12 +30,10 @@ private:
     };
 
     static Range tilesOf(const Rect& area);
-    Tile& at(int x, int y) { return tiles_[static_cast<std::size_t>(y * columns + x)]; }
-    int rankAt(int x, int y) const { return tiles_[static_cast<std::size_t>(y * columns + x)].rank; }
-    void trace(Vec2 from, Vec2 to);
-    void fill(const Range& range, int winding, int rank);
+    int& rankAt(int x, int y) { return ranks_[static_cast<std::size_t>(y * columns + x)]; }
+    int rankAt(int x, int y) const { return ranks_[static_cast<std::size_t>(y * columns + x)]; }
 
-    std::vector<Tile> tiles_ = std::vector<Tile>(std::size_t{columns} * rows);
+    std::vector<int> ranks_ = std::vector<int>(std::size_t{columns} * rows, 0);
 };
 
 }  // namespace tq

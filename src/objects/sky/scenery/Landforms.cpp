@@ -1,5 +1,6 @@
 #include "objects/sky/scenery/Landforms.h"
 
+#include "platform/geometry/CellWindings.h"
 #include "platform/geometry/Polygon.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Fields.h"
@@ -198,50 +199,15 @@ public:
     void add(std::span<const Vec2> outline) {
         if (outline.size() < 3 || covered_.empty())
             return;
-        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec2 corner : outline)
-            box = {glm::min(box.min, corner), glm::max(box.max, corner)};
-        const IVec2 first = glm::clamp(IVec2(glm::floor(cellOf(box.min))), IVec2(0), cells_ - 1);
-        const IVec2 last = glm::clamp(IVec2(glm::floor(cellOf(box.max))), IVec2(0), cells_ - 1);
-        const IVec2 span = last - first + 1;
-        // The winding changes by `steps` from the middle of a cell's left neighbour to its own.
-        std::vector<std::int8_t> steps(static_cast<std::size_t>(span.x) * static_cast<std::size_t>(span.y), 0);
-        std::vector<bool> onEdge(steps.size(), false);
-        const auto at = [&](int x, int y) {
-            return static_cast<std::size_t>(y - first.y) * static_cast<std::size_t>(span.x) +
-                   static_cast<std::size_t>(x - first.x);
-        };
-        for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
-            const Vec2 from = cellOf(outline[previous]);
-            const Vec2 to = cellOf(outline[i]);
-            const Vec2 low = from.y < to.y ? from : to;
-            const Vec2 high = from.y < to.y ? to : from;
-            const auto xAt = [&](float y) {
-                return high.y == low.y
-                           ? low.x
-                           : low.x + (high.x - low.x) * std::clamp((y - low.y) / (high.y - low.y), 0.f, 1.f);
-            };
-            for (int y = std::max(first.y, static_cast<int>(std::floor(low.y)));
-                 y <= std::min(last.y, static_cast<int>(std::floor(high.y))); ++y) {
-                const auto row = static_cast<float>(y);
-                const auto [left, right] = std::minmax({xAt(row), xAt(row + 1)});
-                for (int x = std::max(first.x, static_cast<int>(std::floor(left)));
-                     x <= std::min(last.x, static_cast<int>(std::floor(right))); ++x)
-                    onEdge[at(x, y)] = true;
-                if (const float middle = row + 0.5f; low.y <= middle && middle < high.y) {
-                    const int crossed =
-                        static_cast<int>(std::floor(xAt(middle) - 0.5f)) + 1;  // The first middle to its right.
-                    if (crossed <= last.x)
-                        steps[at(std::max(crossed, first.x), y)] += static_cast<std::int8_t>(from.y < to.y ? 1 : -1);
-                }
-            }
-        }
-        for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x, winding = 0; x <= last.x; ++x) {
-                winding += steps[at(x, y)];
-                if (winding != 0 && !onEdge[at(x, y)])
-                    covered_[index(x, y)] = true;
-            }
+        std::array<Outline, 1> inCells{Outline(outline.size())};
+        std::ranges::transform(outline, inCells[0].begin(), [&](Vec2 corner) { return cellOf(corner); });
+        const Rect box = boundsOf(inCells[0]);
+        const IVec2 first = glm::clamp(IVec2(glm::floor(box.min)), IVec2(0), cells_ - 1);
+        const IVec2 last = glm::clamp(IVec2(glm::floor(box.max)), IVec2(0), cells_ - 1);
+        CellWindings(inCells, first, last, 0).forEachClearCell([&](IVec2 cell, int winding) {
+            if (winding != 0)
+                covered_[index(cell.x, cell.y)] = true;
+        });
     }
 
     /// Whether it covers all that lies within a hair of the triangle, row by row of cells.
