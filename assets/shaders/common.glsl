@@ -9,7 +9,8 @@ precision highp float;
 
 uniform mat4 viewProjection;
 uniform mat4 model;      // Only for objectSpace materials; other vertices arrive in world space.
-uniform vec2 texelSize;  // Of _MainTex.
+uniform vec2 texelSize;   // Of _MainTex.
+uniform vec2 targetSize;  // In pixels, of what is drawn into.
 uniform float time;      // Game seconds.
 uniform sampler2D _MainTex;
 

@@ -7,7 +7,16 @@ uniform vec4 _Color2;
 void main() {
     placeAt(position);
     color *= mix(_Color, _Color2, vertexUv.y);
+#if !TEXTURED
+    // The dither's phase grows evenly across the picture, so the pixels need not work it out: where they did, they
+    // took a third longer.
+    uv = vec2(ditherPhase((gl_Position.xy / gl_Position.w * 0.5 + 0.5) * targetSize), 0.0);
+#endif
 }
 #else
+#if TEXTURED
 void main() { result = baseColor() + vec4(vec3(dither()), 0.0); }
+#else
+void main() { result = color + vec4(vec3(ditherFrom(uv.x)), 0.0); }
+#endif
 #endif

@@ -71,6 +71,28 @@ TEST_F(SkyTest, JumpingToAnHourShowsWhatWaitingForItDoes) {
     }
 }
 
+TEST_F(SkyTest, TheGlowsAreShrunkToWhereTheyChangeAPixel) {
+    // At dawn, by day and by night, where the sun's glow is strongest and the moon's shows.
+    for (const float phase : {0.25f, 0.5f, 0.02f}) {
+        jumpTo(phase);
+        SceneObject& glow = phase > 0.1f ? *sky.SunGlowObject : *sky.MoonGlowObject;
+        Material& material = phase > 0.1f ? *sky.glowSunMaterial : *sky.glowMoonMaterial;
+        const float reach = glow.localScale().x;
+        EXPECT_LT(reach, 0.95f) << phase;
+        EXPECT_EQ(material.number("_Reach"), reach) << phase;
+        const Bitmap shrunk = renderSystem().captureFrame();
+
+        glow.setLocalScale(Vec3(1));
+        material.setNumber("_Reach", 1);
+        const Bitmap whole = renderSystem().captureFrame();
+        glow.setActive(false);
+        const Bitmap none = renderSystem().captureFrame();
+        glow.setActive(true);
+        EXPECT_LE(largestDifference(shrunk, whole), 1) << phase;
+        EXPECT_GT(largestDifference(none, whole), 8) << phase;
+    }
+}
+
 using DriftTest = PictureTest;
 
 TEST_F(DriftTest, TheCloudFloorCoversTheViewWithFewBandsHoweverTheCameraMoves) {

@@ -22,6 +22,28 @@ void setScale(SceneObject& disc, Vec2 size, float horizonScale, float nearness) 
     disc.setLocalScale(Vec3(size * lerpClamped(1.f, horizonScale, nearness), 0));
 }
 
+/// What a glow adds to a pixel beyond its reach, at the most: less than half a step of 8-bit colour, even over black.
+constexpr float faintest = 0.5f / 255;
+
+/// The share of its radius within which a glow of this alpha adds `faintest` or more, where the halo shader makes
+/// it alpha (1 - s)² / (1 + 8 s) at the square s of that share.
+float reachOf(float alpha) {
+    if (alpha <= faintest)
+        return 0;
+    // alpha u² = faintest (9 - 8 u), for u = 1 - s.
+    const float u = (std::sqrt(64 * faintest * faintest + 36 * alpha * faintest) - 8 * faintest) / (2 * alpha);
+    return std::sqrt(clamp01(1 - u));
+}
+
+/// Shrinks a glow to its reach, and tells its shader so, which keeps the glow where it is: the rest changes no pixel,
+/// and blended over the sky, it cost what a glow of that size costs.
+void fitGlow(SceneObject& glow, Material& material) {
+    // Not quite none, which would leave its shape without a size.
+    const float reach = std::max(reachOf(material.color("_TintColor").a), 0.01f);
+    material.setNumber("_Reach", reach);
+    glow.setLocalScale(Vec3(reach, reach, 1));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SunScript);
@@ -55,6 +77,7 @@ void SunScript::StartMethod() {
     setSunActive(!isNight(p));
     setMoonActive(!isDay(p));
     SetMoonSunSize();
+    fitGlows();
 }
 
 void SunScript::update() {
@@ -74,6 +97,12 @@ void SunScript::update() {
     switchLights(before, now);
     if (!isNight(now))
         showColorsOf(now);
+    fitGlows();
+}
+
+void SunScript::fitGlows() {
+    fitGlow(*SunGlowObject, *glowSunMaterial);
+    fitGlow(*MoonGlowObject, *glowMoonMaterial);
 }
 
 void SunScript::switchLights(float from, float to) {

@@ -75,6 +75,8 @@ public:
     void setSunAndMoonPosition();
     void setStars();
     void SetMoonSunSize();
+    /// Shrinks the glows to where they can be seen, as their tints fade.
+    void fitGlows();
     void setSunActive(bool active);
     void setMoonActive(bool active);
 

@@ -81,6 +81,42 @@ TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
     EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
 }
 
+// The sky's colour at each height, worked out as the sky's shader says it, before the dither.
+Vec3 skyAt(Vec3 low, Vec3 high, float height) {
+    const Vec3 bend = Vec3(0.45f) - (low.r - low.b) * Vec3(0.9f, 0.1f, -0.5f);
+    return glm::mix(low, high, height + bend * height * (1 - height));
+}
+
+TEST_F(DrawingTest, TheSkyRunsFromItsHorizonToItsTopWithinADitherOfItsColours) {
+    SceneObject& sky = spawn(R"(<object><Shape box="20" material="worlds/sky" sortingLayer="Sky"/></object>)");
+    const Vec3 low(0.9f, 0.55f, 0.35f);
+    const Vec3 high(0.1f, 0.25f, 0.8f);
+    Material& material = sky.get<Renderer>().ownMaterial();
+    material.setColor("_Color", {low.r, low.g, low.b, 1});
+    material.setColor("_Color2", {high.r, high.g, high.b, 1});
+    const Bitmap picture = renderSystem().captureFrame();
+
+    float largest = 0;
+    float sum = 0;
+    int changes = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        const float height = std::max((float(y) + 0.5f) / float(picture.size.y) - 0.36f, 0.f) / 0.64f;
+        const Vec3 expected = skyAt(low, high, height) * 255.f;
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Color pixel = picture.colorAt(x, y);
+            const Vec3 off = Vec3(pixel.r, pixel.g, pixel.b) * 255.f - expected;
+            largest = std::max({largest, std::abs(off.r), std::abs(off.g), std::abs(off.b)});
+            sum += off.r + off.g + off.b;
+            changes += x > 0 && pixel != picture.colorAt(x - 1, y);
+        }
+    }
+    // Rounded after the dither of up to half a step either way, and even on the whole.
+    EXPECT_LE(largest, 1.05f);
+    EXPECT_LT(std::abs(sum) / float(3 * picture.pixels.size()), 0.1f);
+    // Below the horizon the colour is the same everywhere, but the dither changes its neighbours.
+    EXPECT_GT(changes, picture.size.y * 5);
+}
+
 // The forms of a row stand before those of the rows behind them, and its skirt before them all. Where they are opaque,
 // the triangles behind them that they paint over wholly are left out, which leaves the picture as it was.
 TEST_F(DrawingTest, OpaqueSceneryLeavesOutWhatItsNearerFormsPaintOver) {

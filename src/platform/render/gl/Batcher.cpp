@@ -279,7 +279,8 @@ void Batcher::useProgramFor(Blend blend) {
     const Program& program = device_.programFor(*state_.program, way_);
     if (&program == std::exchange(programInUse_, &program))
         return;
-    program.use(viewProjection_, model_, state_.texture ? 1.f / Vec2(state_.texture->size()) : Vec2());
+    program.use(viewProjection_, model_, state_.texture ? 1.f / Vec2(state_.texture->size()) : Vec2(),
+                device_.targetSize());
     if (state_.inputs)
         feed(program, *state_.inputs, device_);
 }

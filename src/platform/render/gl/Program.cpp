@@ -89,7 +89,8 @@ Program::Program(std::string_view shader, const std::string& source, Variant var
       keepsAlpha_(!variant.textured && source.find("#define KEEPS_ALPHA") != std::string::npos),
       fadesWithAlpha_(source.find("#define FADES_WITH_ALPHA") != std::string::npos),
       viewProjection_(glGetUniformLocation(id_, "viewProjection")), model_(glGetUniformLocation(id_, "model")),
-      texelSize_(glGetUniformLocation(id_, "texelSize")), time_(glGetUniformLocation(id_, "time")) {
+      texelSize_(glGetUniformLocation(id_, "texelSize")), targetSize_(glGetUniformLocation(id_, "targetSize")),
+      time_(glGetUniformLocation(id_, "time")) {
     findInputs();
 }
 
@@ -110,11 +111,12 @@ void Program::findInputs() {
     }
 }
 
-void Program::use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize) const {
+void Program::use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize, Vec2 targetSize) const {
     glUseProgram(id_);
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
     glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
     glUniform2f(texelSize_, texelSize.x, texelSize.y);
+    glUniform2f(targetSize_, targetSize.x, targetSize.y);
     glUniform1f(time_, Time::time());
 }
 

@@ -37,8 +37,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// Makes it current. "_MainTex" reads the texture unit 0.
-    void use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize) const;
+    /// Makes it current. "_MainTex" reads the texture unit 0; `targetSize` is in pixels.
+    void use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize, Vec2 targetSize) const;
 
     const std::vector<Input>& inputs() const { return inputs_; }
     const std::string& shader() const { return shader_; }
@@ -63,6 +63,7 @@ private:
     GLint viewProjection_ = -1;
     GLint model_ = -1;
     GLint texelSize_ = -1;
+    GLint targetSize_ = -1;
     GLint time_ = -1;
     std::vector<Input> inputs_;
 };

@@ -100,7 +100,7 @@ void SceneBuffer::resolveInto(GLuint framebuffer) const {
     glViewport(0, 0, size_.x, size_.y);
     for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
         glDisable(capability);
-    averaging_->use(Mat4(1), Mat4(1), Vec2());
+    averaging_->use(Mat4(1), Mat4(1), Vec2(), Vec2());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
