@@ -1,5 +1,6 @@
 #include "objects/sky/CloudsParallaxTiling.h"
 #include "objects/sky/SunScript.h"
+#include "objects/sky/scenery/FacetWall.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PictureTest.h"
 
@@ -112,6 +113,39 @@ TEST_F(DriftTest, TheCloudFloorCoversTheViewWithFewBandsHoweverTheCameraMoves) {
         EXPECT_GT(right, x + 10);
         EXPECT_FLOAT_EQ(right - left, 100.f * float(floor.children().size()));
         EXPECT_LE(floor.children().size(), 2U);
+    }
+}
+
+/// The corners of the triangles that it is given, in the world, in order.
+class Corners final : public Painter {
+public:
+    void mesh(const Mesh& mesh, const Mat4& transform, const Paint&) override {
+        for (const std::uint32_t index : mesh.indices)
+            corners.emplace_back(transform * Vec4(mesh.positions[index], 1));
+    }
+    void triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Paint&) override {
+        for (const std::uint32_t index : indices)
+            corners.push_back(vertices[index].position);
+    }
+    void quads(std::span<const Vertex>, const Paint&) override {}
+    void setClip(std::optional<Rect>) override {}
+
+    std::vector<Vec3> corners;
+};
+
+TEST_F(DriftTest, AWallOfFacetsThatKeepsItsFacetsShowsWhatAFreshOneShowsHoweverTheCameraMoves) {
+    constexpr std::string_view wall =
+        R"(<object><FacetWall facetSize="3" parallax="0.5" colors="#101010, #303030"/></object>)";
+    FacetWall& kept = spawn(wall).get<FacetWall>();
+    // Within a facet, then across several, and back.
+    for (const float x : {0.f, 0.4f, 1.f, 7.f, 50.f, 0.4f}) {
+        camera.object().setPosition(Vec3(x, -x / 3, -10));
+        Corners drawn;
+        kept.draw(drawn);
+        Corners fresh;
+        spawn(wall).get<FacetWall>().draw(fresh);
+        ASSERT_FALSE(drawn.corners.empty());
+        EXPECT_EQ(drawn.corners, fresh.corners) << x;
     }
 }
 

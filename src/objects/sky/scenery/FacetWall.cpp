@@ -54,19 +54,29 @@ void FacetWall::draw(Painter& painter) {
     const auto cellAt = [&](Vec2 point) {
         return IVec2(glm::floor(glm::clamp((point - origin) / size, -farthestCell, farthestCell)));
     };
+    const std::array<IVec2, 2> cells{cellAt(view.min) - 1, cellAt(view.max) + 1};
+    if (cells != cells_ || facets_.vertexCount() == 0)
+        build(cells);
+    cells_ = cells;
 
-    vertices_.clear();
-    indices_.clear();
+    // From cells to the world: the facets slide by as a whole, and keep their outer edges until the view shows others.
+    Mat4 placement(1);
+    placement[0][0] = size;
+    placement[1][1] = size;
+    placement[3] = Vec4(origin, 0, 1);
+    painter.mesh(facets_, placement, paint());
+}
+
+void FacetWall::build(const std::array<IVec2, 2>& cells) {
+    facets_.clear();
     const auto addFacet = [&](Vec2 a, Vec2 b, Vec2 c, Random& random) {
-        const std::uint32_t tone = colors.evaluate(toneAt((a + b + c) / 3.f, random)).packed();
-        for (const Vec2 corner : {a, b, c}) {
-            indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
-            vertices_.push_back({Vec3(origin + corner * size, 0), tone, {}});
-        }
+        const Color tone = colors.evaluate(toneAt((a + b + c) / 3.f, random));
+        const std::uint32_t first = facets_.vertexCount();
+        for (const Vec2 corner : {a, b, c})
+            facets_.addVertex(Vec3(corner, 0), tone);
+        facets_.indices.insert(facets_.indices.end(), {first, first + 1, first + 2});
     };
-
-    const IVec2 first = cellAt(view.min) - 1;
-    const IVec2 last = cellAt(view.max) + 1;
+    const auto [first, last] = cells;
     for (IVec2 cell = first; cell.y <= last.y; ++cell.y) {
         for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
             std::array quad{cornerOf(cell), cornerOf(cell + IVec2(1, 0)), cornerOf(cell + 1),
@@ -79,7 +89,6 @@ void FacetWall::draw(Painter& painter) {
             addFacet(quad[0], quad[2], quad[3], random);
         }
     }
-    painter.triangles(vertices_, indices_, paint());
 }
 
 }  // namespace tq

@@ -17,8 +17,11 @@ public:
     void fields(Fields& f) override;
 
 private:
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    /// In units of a facet, from the first cell to the last, both included.
+    void build(const std::array<IVec2, 2>& cells);
+
+    std::array<IVec2, 2> cells_{};
+    Mesh facets_;
 };
 
 }  // namespace tq
