@@ -26,6 +26,9 @@ public:
     void add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
              std::vector<std::uint32_t>& indices);
 
+    /// Its vertices, as the mesh numbers them.
+    using Triangle = std::array<std::uint32_t, 3>;
+
 private:
     /// A corner of the outline in the picture.
     struct Place {
@@ -36,8 +39,6 @@ private:
         float thinnest = 0;         ///< The least height of their triangles, in pixels.
         std::optional<Vec2> mitre;  ///< Between two edges: the way out, one pixel from each.
         float inset = 0;            ///< How far it moves in, in pixels.
-        /// The vertices `from`, `to` and `across` of its first edge, whose triangle gives the coordinates around it.
-        std::optional<std::array<std::uint32_t, 3>> triangle;
     };
 
     struct Side {
@@ -56,9 +57,9 @@ private:
     Vec4 clipOf(Vec3 position) const { return viewProjection_ * Vec4(position, 1); }
     Vec2 pixelOf(const Vec4& clip) const { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_; }
     Vec3 worldAt(const Vec4& clip, Vec2 pixel) const;
-    /// The coordinates at `world`, going from `from` on the plane of the place's triangle.
-    Vec2 uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex, const Vertex& from,
-              Vec3 world) const;
+    /// The coordinates at `world`, going from `from` on the plane of a triangle that has it.
+    Vec2 uvAt(const Triangle& triangle, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
+              const Vertex& from, Vec3 world) const;
 
     Mat4 viewProjection_{1};
     Mat4 inverse_{1};

@@ -215,6 +215,22 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
             result.seams += seam;
         }
     }
+    // The first triangle of each vertex with three places, whose plane gives its coordinates where it moves.
+    std::vector<std::uint32_t> triangleOf(positions.size(), none);
+    for (std::size_t first = indices.size() - indices.size() % 3; first >= 3;) {
+        first -= 3;
+        const auto place = [&](std::size_t k) { return placeOf[indices[first + k]]; };
+        if (place(0) != place(1) && place(1) != place(2) && place(2) != place(0))
+            for (std::size_t k = 0; k < 3; ++k)
+                triangleOf[indices[first + k]] = static_cast<std::uint32_t>(first);
+    }
+    result.trianglesOfCopies.reserve(result.copies.size());
+    for (const std::uint32_t copy : result.copies) {
+        const std::uint32_t first = triangleOf[copy];
+        result.trianglesOfCopies.push_back(first == none
+                                               ? std::array{copy, copy, copy}
+                                               : std::array{indices[first], indices[first + 1], indices[first + 2]});
+    }
     // Kept with the mesh for as long as it is drawn.
     result.edges.shrink_to_fit();
     result.corners.shrink_to_fit();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,6 +38,8 @@ struct OuterEdges {
     std::size_t seams = 0;  ///< Of the edges.
     std::vector<Corner> corners;
     std::vector<std::uint32_t> copies;  ///< Every vertex at the place of a corner, grouped by corner.
+    /// For each of the `copies`, the vertices of a triangle that has it, which give the coordinates around it.
+    std::vector<std::array<std::uint32_t, 3>> trianglesOfCopies;
 
     /// Triangles with two corners at one place have no edges. `colors`, as `Color::packed` gives them, may be empty;
     /// where two triangles of other colours meet, each one's side counts as outer too, so that its strip blends it into

@@ -1,3 +1,4 @@
+#include "platform/render/Fringes.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OuterEdges.h"
@@ -81,6 +82,37 @@ TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTrian
         EXPECT_EQ(triangles.edges(), edges) << what;
     // Each facet along the seam has an edge of its own there.
     EXPECT_EQ(OuterEdges::of(shaded.positions, shaded.colors, shaded.indices).seams, 2);
+}
+
+// A wall whose pattern follows its coordinates, under a band of another layer that shares its corners and maps none:
+// where its corners move in, each keeps the coordinates of its new place on its own triangles, or the pattern would
+// shift across the whole wall.
+TEST(FringesMoveTest, ACornerKeepsTheCoordinatesOfItsOwnTriangles) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::vector<Vertex> vertices;
+    for (const Vec3& corner : square)
+        vertices.push_back({corner, 0xFFFFFFFF, Vec2(corner) * 8.f});
+    for (const Vec3& corner : square)
+        vertices.push_back({corner, 0xFF404040, Vec2(-1, 0)});
+    std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> colors;
+    for (const Vertex& vertex : vertices) {
+        positions.push_back(vertex.position);
+        colors.push_back(vertex.color);
+    }
+    const OuterEdges edges = OuterEdges::of(positions, colors, indices);
+    Fringes fringes;
+    // Ten pixels a unit.
+    fringes.setView(glm::ortho(-0.5f, 1.5f, -0.5f, 1.5f), Vec2(20));
+    fringes.add(vertices, 0, edges, indices);
+    for (std::uint32_t i = 0; i < 8; ++i) {
+        const Vertex& vertex = vertices[i];
+        EXPECT_NE(Vec2(vertex.position), Vec2(square[i % 4])) << i;
+        const Vec2 expected = i < 4 ? Vec2(vertex.position) * 8.f : Vec2(-1, 0);
+        EXPECT_NEAR(vertex.uv.x, expected.x, 1e-4f) << i;
+        EXPECT_NEAR(vertex.uv.y, expected.y, 1e-4f) << i;
+    }
 }
 
 class FringesTest : public PictureTest {
