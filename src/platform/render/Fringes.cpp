@@ -77,7 +77,7 @@ bool Fringes::coversAPixel(const Place& from, const Place& to, const Side& side)
 }
 
 void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-                  std::vector<std::uint32_t>& indices) {
+                  std::vector<std::uint32_t>& indices, std::size_t firstIndex) {
     const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices[firstVertex + vertex]; };
 
     places_.resize(edges.corners.size());
@@ -173,8 +173,25 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         const std::uint32_t end =
             edge.seam ? seamEnd(edge, edge.to, edge.toCorner, side) : stripEnd(edge, edge.to, edge.toCorner, side);
         // The strip runs the way that its triangle does, so that culling treats them alike.
-        indices.insert(indices.end(), {start, end + 1, end, start, start + 1, end + 1});
+        strips_.push_back({edge.drawnAfter, {start, end + 1, end, start, start + 1, end + 1}});
     }
+    if (strips_.empty())
+        return;
+
+    // What the set's later triangles paint over, with four samples, they paint over along its edges too.
+    std::ranges::stable_sort(strips_, {}, &decltype(strips_)::value_type::first);
+    triangles_.assign(indices.begin() + std::ptrdiff_t(firstIndex), indices.end());
+    indices.resize(firstIndex);
+    auto strip = strips_.begin();
+    for (std::size_t triangle = 0; triangle * 3 < triangles_.size(); ++triangle) {
+        indices.insert(indices.end(), triangles_.begin() + std::ptrdiff_t(triangle * 3),
+                       triangles_.begin() + std::ptrdiff_t(triangle * 3 + 3));
+        for (; strip != strips_.end() && strip->first == triangle; ++strip)
+            indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+    }
+    for (; strip != strips_.end(); ++strip)
+        indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+    strips_.clear();
 }
 
 }  // namespace tq

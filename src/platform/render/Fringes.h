@@ -21,10 +21,11 @@ public:
     /// `size` is the target's, in pixels.
     void setView(const Mat4& viewProjection, Vec2 size);
 
-    /// For the triangles whose vertices, in world space, begin at `firstVertex`: moves their `edges` in, and appends
-    /// the strips along them.
+    /// For the triangles whose vertices, in world space, begin at `firstVertex`, and whose indices are the last in
+    /// `indices` from `firstIndex`: moves their `edges` in, and puts the strips along them among the triangles, each
+    /// after the one that it is drawn after.
     void add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-             std::vector<std::uint32_t>& indices);
+             std::vector<std::uint32_t>& indices, std::size_t firstIndex);
 
     /// Its vertices, as the mesh numbers them.
     using Triangle = std::array<std::uint32_t, 3>;
@@ -67,6 +68,9 @@ private:
     std::vector<Place> places_;
     std::vector<Side> sides_;
     std::vector<Shared> shared_;
+    /// The strips' two triangles, each after the triangle of the set that it is drawn after.
+    std::vector<std::pair<std::uint32_t, std::array<std::uint32_t, 6>>> strips_;
+    std::vector<std::uint32_t> triangles_;
 };
 
 }  // namespace tq

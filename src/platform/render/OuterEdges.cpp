@@ -52,14 +52,12 @@ public:
         }
     }
 
-    /// Whether a triangle after `triangle`, in another colour, lies just outside the edge from `a` to `b`, away from
-    /// `across`. One in the same colour hides nothing of what is drawn along the edge, and `beside`, which shares it,
-    /// is blended into.
-    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t triangle, std::uint32_t beside,
-                std::span<const std::uint32_t> colors) const {
-        const auto differs = [&](std::uint32_t other) {
-            return !colors.empty() &&
-                   colorDifference(colors[indices_[other * 3]], colors[indices_[triangle * 3]]) > seamContrast;
+    /// Whether opaque triangles after `after` lie just outside the edge from `a` to `b`, away from `across`, along all
+    /// of its length: they paint over what is drawn along it.
+    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t after, std::span<const std::uint32_t> colors) const {
+        const auto opaque = [&](std::uint32_t triangle) {
+            return colors.empty() || std::ranges::all_of(std::span(indices_).subspan(triangle * 3, 3),
+                                                         [&](auto vertex) { return colors[vertex] >> 24 == 0xFF; });
         };
         if (inCell_.empty())
             return false;
@@ -68,15 +66,15 @@ public:
         if (glm::dot(out, Vec2(across - a)) > 0)
             out = -out;
         out *= 1e-3f;
-        for (const float share : {0.25f, 0.5f, 0.75f}) {
+        return std::ranges::all_of(std::array{0.1f, 0.3f, 0.5f, 0.7f, 0.9f}, [&](float share) {
             const Vec2 point = Vec2(a) + along * share + out;
             const IVec2 cell = cellAt(point);
             const std::size_t index = std::size_t(cell.y * cells_ + cell.x);
             for (std::uint32_t i = firstIn_[index]; i < firstIn_[index + 1]; ++i)
-                if (inCell_[i] > triangle && inCell_[i] != beside && inside(point, inCell_[i]) && differs(inCell_[i]))
+                if (inCell_[i] > after && inside(point, inCell_[i]) && opaque(inCell_[i]))
                     return true;
-        }
-        return false;
+            return false;
+        });
     }
 
 private:
@@ -207,11 +205,13 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
         // Of several, the last triangle is the one that shows; of a seam, both do.
         const bool seam = between(same);
         for (const Side& one : seam ? same : same.last(1)) {
-            const std::uint32_t beside = seam ? (&one == &same.front() ? same.back() : same.front()).corner / 3 : none;
+            const std::uint32_t triangle = one.corner / 3;
+            const std::uint32_t after =
+                seam ? std::max(triangle, (&one == &same.front() ? same.back() : same.front()).corner / 3) : triangle;
             const auto [from, to, across] = ends(one.corner);
-            if (later.covers(positions[from], positions[to], positions[across], one.corner / 3, beside, colors))
+            if (later.covers(positions[from], positions[to], positions[across], after, colors))
                 continue;
-            result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to), seam});
+            result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to), seam, after});
             result.seams += seam;
         }
     }

@@ -13,8 +13,8 @@ namespace tq {
 /// same place count as one, so that facets with vertices of their own make one whole.
 ///
 /// In a flat set, triangles may lie over one another, such as a trim over a fill: an edge that several have is outer
-/// if they all lie on one side of it, and an edge that a later triangle covers is not, for what is drawn along it
-/// would show over that triangle.
+/// if they all lie on one side of it, and an edge that later opaque triangles cover along all of its length is not,
+/// for they would paint over what is drawn along it.
 struct OuterEdges {
     /// Where outer edges meet, such as a corner of the outline.
     struct Corner {
@@ -32,6 +32,9 @@ struct OuterEdges {
         std::uint32_t toCorner = 0;
         /// Between two triangles of other colours, which have an edge each, so that each blends into the other.
         bool seam = false;
+        /// The triangle after which its strip is drawn, as numbered in the set: its own, so that later triangles paint
+        /// over it as they do over the triangle, or along a seam the later of the two, into which it blends.
+        std::uint32_t drawnAfter = 0;
     };
 
     std::vector<Edge> edges;

@@ -7,6 +7,7 @@
 
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace tq {
 namespace {
@@ -105,7 +106,7 @@ TEST(FringesMoveTest, ACornerKeepsTheCoordinatesOfItsOwnTriangles) {
     Fringes fringes;
     // Ten pixels a unit.
     fringes.setView(glm::ortho(-0.5f, 1.5f, -0.5f, 1.5f), Vec2(20));
-    fringes.add(vertices, 0, edges, indices);
+    fringes.add(vertices, 0, edges, indices, 0);
     for (std::uint32_t i = 0; i < 8; ++i) {
         const Vertex& vertex = vertices[i];
         EXPECT_NE(Vec2(vertex.position), Vec2(square[i % 4])) << i;
@@ -189,6 +190,27 @@ TEST_F(FringesTest, BothFacetsAlongASeamTakeTheShareThatFourSamplesGive) {
         }
     EXPECT_GE(oneFarthest, 0.3f);
     EXPECT_LE(farthest, oneFarthest * 0.55f) << farthest << " of " << oneFarthest;
+}
+
+TEST_F(FringesTest, ALaterTriangleOfTheSameMeshPaintsOverTheStripsOfEarlierOnes) {
+    gl::device().offerFewerSamples();
+    // A light bar whose top lies 0.3 pixels above the middle of a row, then a dark square over a part of it.
+    Mesh mesh;
+    const Color dark = Color::fromBytes(40, 40, 40, 255);
+    for (const auto& [low, high, color] :
+         {std::tuple{Vec2(-8, -2), Vec2(8, 0.06f), Color::white()}, std::tuple{Vec2(-7, -1), Vec2(-5, 2), dark}}) {
+        const auto first = mesh.vertexCount();
+        for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+            mesh.positions.push_back(Vec3(corner, 0));
+        mesh.colors.insert(mesh.colors.end(), 4, color);
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    spawn("<object><MeshRenderer/></object>").get<MeshRenderer>().setMesh(std::move(mesh));
+    display().antialiasing = 2;
+    const Bitmap picture = renderSystem().captureFrame();
+    // Beside the square, the bar's top fades into the background; within it, the square is all there is.
+    EXPECT_GT(picture.colorAt(60, 50).r, picture.colorAt(60, 55).r + 0.1f);
+    EXPECT_EQ(picture.colorAt(20, 50), picture.colorAt(20, 55));
 }
 
 TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {

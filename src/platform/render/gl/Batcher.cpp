@@ -192,6 +192,7 @@ void Batcher::appendIndices(std::span<const std::uint32_t> indices, std::uint32_
 
 void Batcher::triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Paint& paint) {
     const std::uint32_t first = append(vertices, prepare(paint));
+    const std::size_t firstIndex = indices_.size();
     appendIndices(indices, first);
     // Found afresh in every frame, so only for a few triangles, such as a line's.
     if (fringes() && indices.size() / 3 <= mostEdges) {
@@ -199,7 +200,7 @@ void Batcher::triangles(std::span<const Vertex> vertices, std::span<const std::u
         colors_.resize(vertices.size());
         std::ranges::transform(vertices, positions_.begin(), &Vertex::position);
         std::ranges::transform(vertices, colors_.begin(), &Vertex::color);
-        fringes_.add(vertices_, first, OuterEdges::of(positions_, colors_, indices), indices_);
+        fringes_.add(vertices_, first, OuterEdges::of(positions_, colors_, indices), indices_, firstIndex);
     }
 }
 
@@ -218,9 +219,10 @@ void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) 
         return;
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
+    const std::size_t firstIndex = indices_.size();
     appendMesh(mesh, transform, tint);
     if (fringes() && mesh.outerEdges().edges.size() - mesh.outerEdges().seams <= mostEdges)
-        fringes_.add(vertices_, first, mesh.outerEdges(), indices_);
+        fringes_.add(vertices_, first, mesh.outerEdges(), indices_, firstIndex);
 }
 
 void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
