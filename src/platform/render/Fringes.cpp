@@ -3,11 +3,12 @@
 namespace tq {
 namespace {
 
-/// In pixels: how far an edge moves in at most, and how far its strip reaches out. Moved in by half a pixel, as far
-/// as the strip reaches, every pixel would take its exact share of colour; but where two shapes meet edge to edge,
-/// what lies behind them would show through the seam between them.
-constexpr float deepest = 0.25f;
-constexpr float reach = 0.5f;
+/// In pixels: how far an edge moves in at most, and how far its strip reaches out. Four samples a pixel cover it
+/// wholly from about 0.4 inside an edge and not at all from about 0.4 outside, and a strip that fades over that
+/// width takes a frame nearest to them: moved in by a quarter and reaching out half a pixel, as a pixel's exact
+/// share would have it, frames of the tilted rocket lay a twentieth to a tenth farther.
+constexpr float deepest = 0.4f;
+constexpr float reach = 0.45f;
 
 /// At a sharp corner, the strips meet no farther out than this many times their width from it.
 constexpr float longestMitre = 2;
@@ -140,7 +141,7 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const Vertex own = at(vertex);
         const Vec3 outer = worldAt(place.clip, place.pixel + place.mitre.value_or(side.normal) * reach);
-        // A pixel takes half of the colour where its middle lies on the edge, and all of it half a pixel inside.
+        // A pixel takes about half of the colour where its middle lies on the edge, and nearly all of it at the inset.
         vertices.push_back({own.position, withAlpha(own.color, 0.5f + place.inset), own.uv});
         vertices.push_back({outer, withAlpha(own.color, 0), uvAt(triangleOf(edge), vertices, firstVertex, own, outer)});
         shared = {vertex, first};

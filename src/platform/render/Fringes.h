@@ -9,10 +9,10 @@
 namespace tq {
 
 /// Smooths the outlines of triangles drawn with one sample a pixel, nearly as four samples would: each outer edge moves
-/// in by a quarter of a pixel, and a strip along it fades from three quarters of the triangles' alpha there to none
-/// half a pixel outside. A pixel that the edge crosses takes about its share of their colour, and a strut two pixels
-/// wide stays two wide. Along a seam between two facets, each facet's strip fades from half of its colour to none half
-/// a pixel into the other.
+/// in by 0.4 of a pixel, and a strip along it fades from 0.9 of the triangles' alpha there to none 0.45 of a pixel
+/// outside. A pixel that the edge crosses takes about its share of their colour, and a strut two pixels wide stays two
+/// wide. Along a seam between two facets, each facet's strip fades from half of its colour to none 0.45 of a pixel
+/// into the other.
 ///
 /// Its shader must make a triangle's alpha that of its vertices times what it works out, and its colour the same
 /// whatever their alpha, so that what fades to no alpha fades out under any blending that adds colour.

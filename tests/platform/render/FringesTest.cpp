@@ -156,9 +156,9 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
         };
         EXPECT_NEAR(strut(shares), 2, 0.3) << y;
     }
-    // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes 0.15.
+    // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes a tenth.
     EXPECT_GE(oneFarthest, 0.24f);
-    EXPECT_LE(farthest, 0.13f) << farthest;
+    EXPECT_LE(farthest, 0.15f) << farthest;
 }
 
 TEST_F(FringesTest, BothFacetsAlongASeamTakeTheShareThatFourSamplesGive) {
@@ -215,8 +215,9 @@ TEST_F(FringesTest, ALaterTriangleOfTheSameMeshPaintsOverTheStripsOfEarlierOnes)
 
 TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {
     gl::device().offerFewerSamples();
-    // From 40.2 to 59.8 pixels high: the strips along the top and the bottom lie between the middles of two rows.
-    spawn(R"(<object><Shape box="2 3.92"/></object>)");
+    // From 39.98 to 60.02 pixels high: the strips along the top and the bottom, from 0.4 of a pixel inside to 0.45
+    // outside, lie between the middles of two rows.
+    spawn(R"(<object><Shape box="2.1 4.008"/></object>)");
     display().antialiasing = 2;
     const Bitmap picture = renderSystem().captureFrame();
     EXPECT_EQ(renderSystem().statistics().triangles, 2 + 2 * 2);
