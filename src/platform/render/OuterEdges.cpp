@@ -61,13 +61,9 @@ public:
         };
         if (inCell_.empty())
             return false;
-        const Vec2 along = Vec2(b - a);
-        Vec2 out{along.y, -along.x};
-        if (glm::dot(out, Vec2(across - a)) > 0)
-            out = -out;
-        out *= 1e-3f;
+        const auto [from, to] = outside(a, b, across);
         return std::ranges::all_of(std::array{0.1f, 0.3f, 0.5f, 0.7f, 0.9f}, [&](float share) {
-            const Vec2 point = Vec2(a) + along * share + out;
+            const Vec2 point = glm::mix(from, to, share);
             const IVec2 cell = cellAt(point);
             const std::size_t index = std::size_t(cell.y * cells_ + cell.x);
             for (std::uint32_t i = firstIn_[index]; i < firstIn_[index + 1]; ++i)
@@ -75,6 +71,27 @@ public:
                     return true;
             return false;
         });
+    }
+
+    /// Whether a triangle after `after` reaches over any part of the line just outside the edge from `a` to `b`, away
+    /// from `across`.
+    bool reachesOver(Vec3 a, Vec3 b, Vec3 across, std::uint32_t after) const {
+        if (inCell_.empty())
+            return false;
+        // Short of its ends, where the triangles around its corners meet it.
+        const auto [start, end] = outside(a, b, across);
+        const Vec2 from = glm::mix(start, end, 0.01f);
+        const Vec2 to = glm::mix(start, end, 0.99f);
+        const IVec2 low = cellAt(glm::min(from, to));
+        const IVec2 high = cellAt(glm::max(from, to));
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const auto cell = std::size_t(y * cells_ + x);
+                for (std::uint32_t i = firstIn_[cell]; i < firstIn_[cell + 1]; ++i)
+                    if (inCell_[i] > after && crosses(from, to, inCell_[i]))
+                        return true;
+            }
+        return false;
     }
 
 private:
@@ -88,6 +105,30 @@ private:
     std::pair<IVec2, IVec2> cellsOf(std::uint32_t triangle) const {
         const Vec2 a = corner(triangle, 0), b = corner(triangle, 1), c = corner(triangle, 2);
         return {cellAt(glm::min(a, glm::min(b, c))), cellAt(glm::max(a, glm::max(b, c)))};
+    }
+
+    /// The ends of the edge from `a` to `b`, moved off it a little, away from `across`.
+    static std::pair<Vec2, Vec2> outside(Vec3 a, Vec3 b, Vec3 across) {
+        const Vec2 along = Vec2(b - a);
+        Vec2 out{along.y, -along.x};
+        if (glm::dot(out, Vec2(across - a)) > 0)
+            out = -out;
+        out *= 1e-3f;
+        return {Vec2(a) + out, Vec2(b) + out};
+    }
+
+    /// Whether the line from `from` to `to` has any point in the triangle.
+    bool crosses(Vec2 from, Vec2 to, std::uint32_t triangle) const {
+        if (inside(from, triangle) || inside(to, triangle))
+            return true;
+        const auto sign = [](float value) { return (value > 0) - (value < 0); };
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 p = corner(triangle, k), q = corner(triangle, (k + 1) % 3);
+            if (sign(cross(to - from, p - from)) * sign(cross(to - from, q - from)) < 0 &&
+                sign(cross(q - p, from - p)) * sign(cross(q - p, to - p)) < 0)
+                return true;
+        }
+        return false;
     }
 
     bool inside(Vec2 point, std::uint32_t triangle) const {
@@ -211,7 +252,11 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
             const auto [from, to, across] = ends(one.corner);
             if (later.covers(positions[from], positions[to], positions[across], after, colors))
                 continue;
-            result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to), seam, after});
+            // Strips that nothing later reaches over go after all the triangles, so that long runs of opaque ones
+            // stay whole for the renderer to draw unblended.
+            const bool overlapped = later.reachesOver(positions[from], positions[to], positions[across], after);
+            result.edges.push_back(
+                {from, to, across, cornerAt(from), cornerAt(to), seam, overlapped ? after : OuterEdges::afterAll});
             result.seams += seam;
         }
     }

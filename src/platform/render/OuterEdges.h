@@ -24,6 +24,8 @@ struct OuterEdges {
         std::uint32_t edgeCount = 0;  ///< Two along a plain outline; more where parts touch at a point.
     };
 
+    static constexpr std::uint32_t afterAll = ~std::uint32_t{0};
+
     struct Edge {
         std::uint32_t from = 0;  ///< Vertices of the triangle that has it.
         std::uint32_t to = 0;
@@ -32,9 +34,10 @@ struct OuterEdges {
         std::uint32_t toCorner = 0;
         /// Between two triangles of other colours, which have an edge each, so that each blends into the other.
         bool seam = false;
-        /// The triangle after which its strip is drawn, as numbered in the set: its own, so that later triangles paint
-        /// over it as they do over the triangle, or along a seam the later of the two, into which it blends.
-        std::uint32_t drawnAfter = 0;
+        /// The triangle after which its strip is drawn, as numbered in the set: where a later triangle reaches over
+        /// it, its own, so that the later one paints over it as over the triangle, or along a seam the later of the
+        /// two, into which it blends; otherwise `afterAll`.
+        std::uint32_t drawnAfter = afterAll;
     };
 
     std::vector<Edge> edges;

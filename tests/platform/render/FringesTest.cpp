@@ -85,6 +85,23 @@ TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTrian
     EXPECT_EQ(OuterEdges::of(shaded.positions, shaded.colors, shaded.indices).seams, 2);
 }
 
+// Strips go after all the triangles, which keeps long runs of opaque ones whole, unless a later triangle reaches over
+// them: then right after their own.
+TEST(OuterEdgesTest, AStripIsDrawnAfterItsTriangleOnlyWhereALaterOneReachesOverIt) {
+    Triangles square;
+    // Over the square's lower right corner, and beyond its bottom and its right side, which the first triangle has.
+    square.positions.insert(square.positions.end(), {{0.5f, -0.5f, 0}, {1.5f, -0.5f, 0}, {1.5f, 1.5f, 0}});
+    square.indices.insert(square.indices.end(), {4, 5, 6});
+    const OuterEdges edges = OuterEdges::of(square.positions, square.colors, square.indices);
+    EXPECT_EQ(edges.edges.size(), 7);
+    for (const OuterEdges::Edge& edge : edges.edges) {
+        // The square's bottom runs from its corner 0 to 1, and its right side from 1 to 2.
+        const auto [low, high] = std::minmax(edge.from, edge.to);
+        const bool reachedOver = low + 1 == high && high <= 2;
+        EXPECT_EQ(edge.drawnAfter, reachedOver ? 0 : OuterEdges::afterAll) << edge.from << " to " << edge.to;
+    }
+}
+
 // A wall whose pattern follows its coordinates, under a band of another layer that shares its corners and maps none:
 // where its corners move in, each keeps the coordinates of its new place on its own triangles, or the pattern would
 // shift across the whole wall.
