@@ -8,16 +8,21 @@ namespace {
 
 class EdgesTest : public GameTest {};
 
-// With one sample a pixel, smoothing the edges of shapes takes a frame of the tilted rocket, among castle walls, a
-// cottage and a faceted island, half of the way to four samples.
+// With one sample a pixel, smoothing the edges of shapes takes a frame of the tilted rocket at least half of the way to
+// four samples: among castle walls, a cottage and a faceted island, in a factory of plated walls, and in a temple of
+// the dark world.
 TEST_F(EdgesTest, SmoothingWithOneSampleGoesHalfOfTheWayToFour) {
     start();
     driver->setDrawing(true);
     gl::device().offerFewerSamples();
     display().antialiasing = 2;
-    const auto [smoothed, plain] = edgesIn(*driver, "01-03");
-    EXPECT_LT(smoothed.farPixels, plain.farPixels * 0.55) << smoothed.farPixels << " of " << plain.farPixels;
-    EXPECT_LT(smoothed.meanSteps, plain.meanSteps * 0.7) << smoothed.meanSteps << " of " << plain.meanSteps;
+    for (const char* level : {"01-03", "02-05", "03-04"}) {
+        const auto [smoothed, plain] = edgesIn(*driver, level);
+        EXPECT_LT(smoothed.farPixels, plain.farPixels * 0.55)
+            << level << ": " << smoothed.farPixels << " of " << plain.farPixels;
+        EXPECT_LE(smoothed.meanSteps, plain.meanSteps * 0.5)
+            << level << ": " << smoothed.meanSteps << " of " << plain.meanSteps;
+    }
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 namespace tq {
 namespace {
 
-/// In pixels: how far an edge moves in at most, and how far its strip reaches out. Moved in by half a pixel, as far
-/// as the strip reaches, every pixel would take its exact share of colour; but where two shapes meet edge to edge,
-/// what lies behind them would show through the seam between them.
-constexpr float deepest = 0.25f;
-constexpr float reach = 0.5f;
+/// In pixels: how far an edge moves in at most, and how far its strip reaches out. Four samples a pixel cover it
+/// wholly from about 0.4 inside an edge and not at all from about 0.4 outside, and a strip that fades over that
+/// width takes a frame nearest to them: moved in by a quarter and reaching out half a pixel, as a pixel's exact
+/// share would have it, frames of the tilted rocket lay a twentieth to a tenth farther.
+constexpr float deepest = 0.4f;
+constexpr float reach = 0.45f;
 
 /// At a sharp corner, the strips meet no farther out than this many times their width from it.
 constexpr float longestMitre = 2;
 
 /// In pixels: an edge shorter than this has no direction.
 constexpr float shortest = 1e-3f;
+
+Fringes::Triangle triangleOf(const OuterEdges::Edge& edge) {
+    return {edge.from, edge.to, edge.across};
+}
 
 std::uint32_t withAlpha(std::uint32_t color, float share) {
     const auto alpha = static_cast<std::uint32_t>(float(color >> 24) * share + 0.5f);
@@ -35,14 +40,12 @@ Vec3 Fringes::worldAt(const Vec4& clip, Vec2 pixel) const {
     return Vec3(world) / world.w;
 }
 
-Vec2 Fringes::uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
+Vec2 Fringes::uvAt(const Triangle& triangle, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
                    const Vertex& from, Vec3 world) const {
     const Vec2 uv = from.uv;
-    if (!place.triangle)
-        return uv;
-    const Vertex& a = vertices[firstVertex + (*place.triangle)[0]];
-    const Vertex& b = vertices[firstVertex + (*place.triangle)[1]];
-    const Vertex& c = vertices[firstVertex + (*place.triangle)[2]];
+    const Vertex& a = vertices[firstVertex + triangle[0]];
+    const Vertex& b = vertices[firstVertex + triangle[1]];
+    const Vertex& c = vertices[firstVertex + triangle[2]];
     // The step in the plane of the triangle, in the parts of its two sides from `a`, by least squares.
     const Vec3 one = b.position - a.position;
     const Vec3 two = c.position - a.position;
@@ -75,7 +78,7 @@ bool Fringes::coversAPixel(const Place& from, const Place& to, const Side& side)
 }
 
 void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-                  std::vector<std::uint32_t>& indices) {
+                  std::vector<std::uint32_t>& indices, std::size_t firstIndex) {
     const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices[firstVertex + vertex]; };
 
     places_.resize(edges.corners.size());
@@ -105,8 +108,6 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
             end->outwards += side.normal;
             end->thinnest = std::min(end->thinnest, std::abs(height));
             ++end->edges;
-            if (!end->triangle)
-                end->triangle = {edge.from, edge.to, edge.across};
         }
     }
 
@@ -123,14 +124,16 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         const OuterEdges::Corner& corner = edges.corners[i];
         for (std::uint32_t copy = corner.firstCopy; copy < corner.endCopy; ++copy) {
             Vertex& vertex = at(edges.copies[copy]);
-            vertex.uv = uvAt(place, vertices, firstVertex, vertex, inner);
+            // By a triangle of its own: one that it shares a place with may lie in another layer, mapped otherwise.
+            vertex.uv = uvAt(edges.trianglesOfCopies[copy], vertices, firstVertex, vertex, inner);
             vertex.position = inner;
         }
     }
 
     // Where two strips meet at a mitre, from the same vertex, they share their corners there.
     shared_.assign(places_.size(), {});
-    const auto stripEnd = [&](std::uint32_t vertex, std::uint32_t corner, const Side& side) {
+    const auto stripEnd = [&](const OuterEdges::Edge& edge, std::uint32_t vertex, std::uint32_t corner,
+                              const Side& side) {
         const Place& place = places_[corner];
         Shared& shared = shared_[corner];
         if (place.mitre && shared.first && shared.vertex == vertex)
@@ -138,9 +141,9 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const Vertex own = at(vertex);
         const Vec3 outer = worldAt(place.clip, place.pixel + place.mitre.value_or(side.normal) * reach);
-        // A pixel takes half of the colour where its middle lies on the edge, and all of it half a pixel inside.
+        // A pixel takes about half of the colour where its middle lies on the edge, and nearly all of it at the inset.
         vertices.push_back({own.position, withAlpha(own.color, 0.5f + place.inset), own.uv});
-        vertices.push_back({outer, withAlpha(own.color, 0), uvAt(place, vertices, firstVertex, own, outer)});
+        vertices.push_back({outer, withAlpha(own.color, 0), uvAt(triangleOf(edge), vertices, firstVertex, own, outer)});
         shared = {vertex, first};
         return first;
     };
@@ -148,12 +151,12 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
     const auto seamEnd = [&](const OuterEdges::Edge& edge, std::uint32_t vertex, std::uint32_t corner,
                              const Side& side) {
         const Place& place = places_[corner];
-        const Place own{.clip = place.clip, .pixel = place.pixel, .triangle = {{edge.from, edge.to, edge.across}}};
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const Vertex inner = at(vertex);
         const Vec3 outer = worldAt(place.clip, place.pixel + side.normal * reach);
         vertices.push_back({inner.position, withAlpha(inner.color, 0.5f), inner.uv});
-        vertices.push_back({outer, withAlpha(inner.color, 0), uvAt(own, vertices, firstVertex, inner, outer)});
+        vertices.push_back(
+            {outer, withAlpha(inner.color, 0), uvAt(triangleOf(edge), vertices, firstVertex, inner, outer)});
         return first;
     };
     for (std::size_t i = 0; i < edges.edges.size(); ++i) {
@@ -166,13 +169,30 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
                         : coversAPixel(places_[edge.fromCorner], places_[edge.toCorner], side)))
             continue;
         // Inner and outer at the start, then at the end.
-        const std::uint32_t start =
-            edge.seam ? seamEnd(edge, edge.from, edge.fromCorner, side) : stripEnd(edge.from, edge.fromCorner, side);
+        const std::uint32_t start = edge.seam ? seamEnd(edge, edge.from, edge.fromCorner, side)
+                                              : stripEnd(edge, edge.from, edge.fromCorner, side);
         const std::uint32_t end =
-            edge.seam ? seamEnd(edge, edge.to, edge.toCorner, side) : stripEnd(edge.to, edge.toCorner, side);
+            edge.seam ? seamEnd(edge, edge.to, edge.toCorner, side) : stripEnd(edge, edge.to, edge.toCorner, side);
         // The strip runs the way that its triangle does, so that culling treats them alike.
-        indices.insert(indices.end(), {start, end + 1, end, start, start + 1, end + 1});
+        strips_.push_back({edge.drawnAfter, {start, end + 1, end, start, start + 1, end + 1}});
     }
+    if (strips_.empty())
+        return;
+
+    // What the set's later triangles paint over, with four samples, they paint over along its edges too.
+    std::ranges::stable_sort(strips_, {}, &decltype(strips_)::value_type::first);
+    triangles_.assign(indices.begin() + std::ptrdiff_t(firstIndex), indices.end());
+    indices.resize(firstIndex);
+    auto strip = strips_.begin();
+    for (std::size_t triangle = 0; triangle * 3 < triangles_.size(); ++triangle) {
+        indices.insert(indices.end(), triangles_.begin() + std::ptrdiff_t(triangle * 3),
+                       triangles_.begin() + std::ptrdiff_t(triangle * 3 + 3));
+        for (; strip != strips_.end() && strip->first == triangle; ++strip)
+            indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+    }
+    for (; strip != strips_.end(); ++strip)
+        indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+    strips_.clear();
 }
 
 }  // namespace tq

@@ -9,10 +9,10 @@
 namespace tq {
 
 /// Smooths the outlines of triangles drawn with one sample a pixel, nearly as four samples would: each outer edge moves
-/// in by a quarter of a pixel, and a strip along it fades from three quarters of the triangles' alpha there to none
-/// half a pixel outside. A pixel that the edge crosses takes about its share of their colour, and a strut two pixels
-/// wide stays two wide. Along a seam between two facets, each facet's strip fades from half of its colour to none half
-/// a pixel into the other.
+/// in by 0.4 of a pixel, and a strip along it fades from 0.9 of the triangles' alpha there to none 0.45 of a pixel
+/// outside. A pixel that the edge crosses takes about its share of their colour, and a strut two pixels wide stays two
+/// wide. Along a seam between two facets, each facet's strip fades from half of its colour to none 0.45 of a pixel
+/// into the other.
 ///
 /// Its shader must make a triangle's alpha that of its vertices times what it works out, and its colour the same
 /// whatever their alpha, so that what fades to no alpha fades out under any blending that adds colour.
@@ -21,10 +21,14 @@ public:
     /// `size` is the target's, in pixels.
     void setView(const Mat4& viewProjection, Vec2 size);
 
-    /// For the triangles whose vertices, in world space, begin at `firstVertex`: moves their `edges` in, and appends
-    /// the strips along them.
+    /// For the triangles whose vertices, in world space, begin at `firstVertex`, and whose indices are the last in
+    /// `indices` from `firstIndex`: moves their `edges` in, and puts the strips along them among the triangles, each
+    /// after the one that it is drawn after.
     void add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-             std::vector<std::uint32_t>& indices);
+             std::vector<std::uint32_t>& indices, std::size_t firstIndex);
+
+    /// Its vertices, as the mesh numbers them.
+    using Triangle = std::array<std::uint32_t, 3>;
 
 private:
     /// A corner of the outline in the picture.
@@ -36,8 +40,6 @@ private:
         float thinnest = 0;         ///< The least height of their triangles, in pixels.
         std::optional<Vec2> mitre;  ///< Between two edges: the way out, one pixel from each.
         float inset = 0;            ///< How far it moves in, in pixels.
-        /// The vertices `from`, `to` and `across` of its first edge, whose triangle gives the coordinates around it.
-        std::optional<std::array<std::uint32_t, 3>> triangle;
     };
 
     struct Side {
@@ -56,9 +58,9 @@ private:
     Vec4 clipOf(Vec3 position) const { return viewProjection_ * Vec4(position, 1); }
     Vec2 pixelOf(const Vec4& clip) const { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_; }
     Vec3 worldAt(const Vec4& clip, Vec2 pixel) const;
-    /// The coordinates at `world`, going from `from` on the plane of the place's triangle.
-    Vec2 uvAt(const Place& place, const std::vector<Vertex>& vertices, std::uint32_t firstVertex, const Vertex& from,
-              Vec3 world) const;
+    /// The coordinates at `world`, going from `from` on the plane of a triangle that has it.
+    Vec2 uvAt(const Triangle& triangle, const std::vector<Vertex>& vertices, std::uint32_t firstVertex,
+              const Vertex& from, Vec3 world) const;
 
     Mat4 viewProjection_{1};
     Mat4 inverse_{1};
@@ -66,6 +68,9 @@ private:
     std::vector<Place> places_;
     std::vector<Side> sides_;
     std::vector<Shared> shared_;
+    /// The strips' two triangles, each after the triangle of the set that it is drawn after.
+    std::vector<std::pair<std::uint32_t, std::array<std::uint32_t, 6>>> strips_;
+    std::vector<std::uint32_t> triangles_;
 };
 
 }  // namespace tq

@@ -52,30 +52,45 @@ public:
         }
     }
 
-    /// Whether a triangle after `triangle`, in another colour, lies just outside the edge from `a` to `b`, away from
-    /// `across`. One in the same colour hides nothing of what is drawn along the edge, and `beside`, which shares it,
-    /// is blended into.
-    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t triangle, std::uint32_t beside,
-                std::span<const std::uint32_t> colors) const {
-        const auto differs = [&](std::uint32_t other) {
-            return !colors.empty() &&
-                   colorDifference(colors[indices_[other * 3]], colors[indices_[triangle * 3]]) > seamContrast;
+    /// Whether opaque triangles after `after` lie just outside the edge from `a` to `b`, away from `across`, along all
+    /// of its length: they paint over what is drawn along it.
+    bool covers(Vec3 a, Vec3 b, Vec3 across, std::uint32_t after, std::span<const std::uint32_t> colors) const {
+        const auto opaque = [&](std::uint32_t triangle) {
+            return colors.empty() || std::ranges::all_of(std::span(indices_).subspan(triangle * 3, 3),
+                                                         [&](auto vertex) { return colors[vertex] >> 24 == 0xFF; });
         };
         if (inCell_.empty())
             return false;
-        const Vec2 along = Vec2(b - a);
-        Vec2 out{along.y, -along.x};
-        if (glm::dot(out, Vec2(across - a)) > 0)
-            out = -out;
-        out *= 1e-3f;
-        for (const float share : {0.25f, 0.5f, 0.75f}) {
-            const Vec2 point = Vec2(a) + along * share + out;
+        const auto [from, to] = outside(a, b, across);
+        return std::ranges::all_of(std::array{0.1f, 0.3f, 0.5f, 0.7f, 0.9f}, [&](float share) {
+            const Vec2 point = glm::mix(from, to, share);
             const IVec2 cell = cellAt(point);
             const std::size_t index = std::size_t(cell.y * cells_ + cell.x);
             for (std::uint32_t i = firstIn_[index]; i < firstIn_[index + 1]; ++i)
-                if (inCell_[i] > triangle && inCell_[i] != beside && inside(point, inCell_[i]) && differs(inCell_[i]))
+                if (inCell_[i] > after && inside(point, inCell_[i]) && opaque(inCell_[i]))
                     return true;
-        }
+            return false;
+        });
+    }
+
+    /// Whether a triangle after `after` reaches over any part of the line just outside the edge from `a` to `b`, away
+    /// from `across`.
+    bool reachesOver(Vec3 a, Vec3 b, Vec3 across, std::uint32_t after) const {
+        if (inCell_.empty())
+            return false;
+        // Short of its ends, where the triangles around its corners meet it.
+        const auto [start, end] = outside(a, b, across);
+        const Vec2 from = glm::mix(start, end, 0.01f);
+        const Vec2 to = glm::mix(start, end, 0.99f);
+        const IVec2 low = cellAt(glm::min(from, to));
+        const IVec2 high = cellAt(glm::max(from, to));
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const auto cell = std::size_t(y * cells_ + x);
+                for (std::uint32_t i = firstIn_[cell]; i < firstIn_[cell + 1]; ++i)
+                    if (inCell_[i] > after && crosses(from, to, inCell_[i]))
+                        return true;
+            }
         return false;
     }
 
@@ -90,6 +105,30 @@ private:
     std::pair<IVec2, IVec2> cellsOf(std::uint32_t triangle) const {
         const Vec2 a = corner(triangle, 0), b = corner(triangle, 1), c = corner(triangle, 2);
         return {cellAt(glm::min(a, glm::min(b, c))), cellAt(glm::max(a, glm::max(b, c)))};
+    }
+
+    /// The ends of the edge from `a` to `b`, moved off it a little, away from `across`.
+    static std::pair<Vec2, Vec2> outside(Vec3 a, Vec3 b, Vec3 across) {
+        const Vec2 along = Vec2(b - a);
+        Vec2 out{along.y, -along.x};
+        if (glm::dot(out, Vec2(across - a)) > 0)
+            out = -out;
+        out *= 1e-3f;
+        return {Vec2(a) + out, Vec2(b) + out};
+    }
+
+    /// Whether the line from `from` to `to` has any point in the triangle.
+    bool crosses(Vec2 from, Vec2 to, std::uint32_t triangle) const {
+        if (inside(from, triangle) || inside(to, triangle))
+            return true;
+        const auto sign = [](float value) { return (value > 0) - (value < 0); };
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 p = corner(triangle, k), q = corner(triangle, (k + 1) % 3);
+            if (sign(cross(to - from, p - from)) * sign(cross(to - from, q - from)) < 0 &&
+                sign(cross(q - p, from - p)) * sign(cross(q - p, to - p)) < 0)
+                return true;
+        }
+        return false;
     }
 
     bool inside(Vec2 point, std::uint32_t triangle) const {
@@ -207,13 +246,35 @@ OuterEdges OuterEdges::of(std::span<const Vec3> positions, std::span<const std::
         // Of several, the last triangle is the one that shows; of a seam, both do.
         const bool seam = between(same);
         for (const Side& one : seam ? same : same.last(1)) {
-            const std::uint32_t beside = seam ? (&one == &same.front() ? same.back() : same.front()).corner / 3 : none;
+            const std::uint32_t triangle = one.corner / 3;
+            const std::uint32_t after =
+                seam ? std::max(triangle, (&one == &same.front() ? same.back() : same.front()).corner / 3) : triangle;
             const auto [from, to, across] = ends(one.corner);
-            if (later.covers(positions[from], positions[to], positions[across], one.corner / 3, beside, colors))
+            if (later.covers(positions[from], positions[to], positions[across], after, colors))
                 continue;
-            result.edges.push_back({from, to, across, cornerAt(from), cornerAt(to), seam});
+            // Strips that nothing later reaches over go after all the triangles, so that long runs of opaque ones
+            // stay whole for the renderer to draw unblended.
+            const bool overlapped = later.reachesOver(positions[from], positions[to], positions[across], after);
+            result.edges.push_back(
+                {from, to, across, cornerAt(from), cornerAt(to), seam, overlapped ? after : OuterEdges::afterAll});
             result.seams += seam;
         }
+    }
+    // The first triangle of each vertex with three places, whose plane gives its coordinates where it moves.
+    std::vector<std::uint32_t> triangleOf(positions.size(), none);
+    for (std::size_t first = indices.size() - indices.size() % 3; first >= 3;) {
+        first -= 3;
+        const auto place = [&](std::size_t k) { return placeOf[indices[first + k]]; };
+        if (place(0) != place(1) && place(1) != place(2) && place(2) != place(0))
+            for (std::size_t k = 0; k < 3; ++k)
+                triangleOf[indices[first + k]] = static_cast<std::uint32_t>(first);
+    }
+    result.trianglesOfCopies.reserve(result.copies.size());
+    for (const std::uint32_t copy : result.copies) {
+        const std::uint32_t first = triangleOf[copy];
+        result.trianglesOfCopies.push_back(first == none
+                                               ? std::array{copy, copy, copy}
+                                               : std::array{indices[first], indices[first + 1], indices[first + 2]});
     }
     // Kept with the mesh for as long as it is drawn.
     result.edges.shrink_to_fit();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,8 +13,8 @@ namespace tq {
 /// same place count as one, so that facets with vertices of their own make one whole.
 ///
 /// In a flat set, triangles may lie over one another, such as a trim over a fill: an edge that several have is outer
-/// if they all lie on one side of it, and an edge that a later triangle covers is not, for what is drawn along it
-/// would show over that triangle.
+/// if they all lie on one side of it, and an edge that later opaque triangles cover along all of its length is not,
+/// for they would paint over what is drawn along it.
 struct OuterEdges {
     /// Where outer edges meet, such as a corner of the outline.
     struct Corner {
@@ -23,6 +24,8 @@ struct OuterEdges {
         std::uint32_t edgeCount = 0;  ///< Two along a plain outline; more where parts touch at a point.
     };
 
+    static constexpr std::uint32_t afterAll = ~std::uint32_t{0};
+
     struct Edge {
         std::uint32_t from = 0;  ///< Vertices of the triangle that has it.
         std::uint32_t to = 0;
@@ -31,12 +34,18 @@ struct OuterEdges {
         std::uint32_t toCorner = 0;
         /// Between two triangles of other colours, which have an edge each, so that each blends into the other.
         bool seam = false;
+        /// The triangle after which its strip is drawn, as numbered in the set: where a later triangle reaches over
+        /// it, its own, so that the later one paints over it as over the triangle, or along a seam the later of the
+        /// two, into which it blends; otherwise `afterAll`.
+        std::uint32_t drawnAfter = afterAll;
     };
 
     std::vector<Edge> edges;
     std::size_t seams = 0;  ///< Of the edges.
     std::vector<Corner> corners;
     std::vector<std::uint32_t> copies;  ///< Every vertex at the place of a corner, grouped by corner.
+    /// For each of the `copies`, the vertices of a triangle that has it, which give the coordinates around it.
+    std::vector<std::array<std::uint32_t, 3>> trianglesOfCopies;
 
     /// Triangles with two corners at one place have no edges. `colors`, as `Color::packed` gives them, may be empty;
     /// where two triangles of other colours meet, each one's side counts as outer too, so that its strip blends it into

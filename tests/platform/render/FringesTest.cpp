@@ -1,3 +1,4 @@
+#include "platform/render/Fringes.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OuterEdges.h"
@@ -6,6 +7,7 @@
 
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace tq {
 namespace {
@@ -83,6 +85,54 @@ TEST(OuterEdgesTest, AreTheOutlineAndTheSeamsBetweenColoursAndNotWhatALaterTrian
     EXPECT_EQ(OuterEdges::of(shaded.positions, shaded.colors, shaded.indices).seams, 2);
 }
 
+// Strips go after all the triangles, which keeps long runs of opaque ones whole, unless a later triangle reaches over
+// them: then right after their own.
+TEST(OuterEdgesTest, AStripIsDrawnAfterItsTriangleOnlyWhereALaterOneReachesOverIt) {
+    Triangles square;
+    // Over the square's lower right corner, and beyond its bottom and its right side, which the first triangle has.
+    square.positions.insert(square.positions.end(), {{0.5f, -0.5f, 0}, {1.5f, -0.5f, 0}, {1.5f, 1.5f, 0}});
+    square.indices.insert(square.indices.end(), {4, 5, 6});
+    const OuterEdges edges = OuterEdges::of(square.positions, square.colors, square.indices);
+    EXPECT_EQ(edges.edges.size(), 7);
+    for (const OuterEdges::Edge& edge : edges.edges) {
+        // The square's bottom runs from its corner 0 to 1, and its right side from 1 to 2.
+        const auto [low, high] = std::minmax(edge.from, edge.to);
+        const bool reachedOver = low + 1 == high && high <= 2;
+        EXPECT_EQ(edge.drawnAfter, reachedOver ? 0 : OuterEdges::afterAll) << edge.from << " to " << edge.to;
+    }
+}
+
+// A wall whose pattern follows its coordinates, under a band of another layer that shares its corners and maps none:
+// where its corners move in, each keeps the coordinates of its new place on its own triangles, or the pattern would
+// shift across the whole wall.
+TEST(FringesMoveTest, ACornerKeepsTheCoordinatesOfItsOwnTriangles) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::vector<Vertex> vertices;
+    for (const Vec3& corner : square)
+        vertices.push_back({corner, 0xFFFFFFFF, Vec2(corner) * 8.f});
+    for (const Vec3& corner : square)
+        vertices.push_back({corner, 0xFF404040, Vec2(-1, 0)});
+    std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> colors;
+    for (const Vertex& vertex : vertices) {
+        positions.push_back(vertex.position);
+        colors.push_back(vertex.color);
+    }
+    const OuterEdges edges = OuterEdges::of(positions, colors, indices);
+    Fringes fringes;
+    // Ten pixels a unit.
+    fringes.setView(glm::ortho(-0.5f, 1.5f, -0.5f, 1.5f), Vec2(20));
+    fringes.add(vertices, 0, edges, indices, 0);
+    for (std::uint32_t i = 0; i < 8; ++i) {
+        const Vertex& vertex = vertices[i];
+        EXPECT_NE(Vec2(vertex.position), Vec2(square[i % 4])) << i;
+        const Vec2 expected = i < 4 ? Vec2(vertex.position) * 8.f : Vec2(-1, 0);
+        EXPECT_NEAR(vertex.uv.x, expected.x, 1e-4f) << i;
+        EXPECT_NEAR(vertex.uv.y, expected.y, 1e-4f) << i;
+    }
+}
+
 class FringesTest : public PictureTest {
 protected:
     static Bitmap drawnWith(int antialiasing) {
@@ -123,9 +173,9 @@ TEST_F(FringesTest, EdgesTakeTheShareThatFourSamplesGiveAndThinStrutsKeepTheirWi
         };
         EXPECT_NEAR(strut(shares), 2, 0.3) << y;
     }
-    // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes 0.15.
+    // A pixel 0.15 covered has one of its four samples inside, and its one sample none; smoothed, it takes a tenth.
     EXPECT_GE(oneFarthest, 0.24f);
-    EXPECT_LE(farthest, 0.13f) << farthest;
+    EXPECT_LE(farthest, 0.15f) << farthest;
 }
 
 TEST_F(FringesTest, BothFacetsAlongASeamTakeTheShareThatFourSamplesGive) {
@@ -159,10 +209,32 @@ TEST_F(FringesTest, BothFacetsAlongASeamTakeTheShareThatFourSamplesGive) {
     EXPECT_LE(farthest, oneFarthest * 0.55f) << farthest << " of " << oneFarthest;
 }
 
+TEST_F(FringesTest, ALaterTriangleOfTheSameMeshPaintsOverTheStripsOfEarlierOnes) {
+    gl::device().offerFewerSamples();
+    // A light bar whose top lies 0.3 pixels above the middle of a row, then a dark square over a part of it.
+    Mesh mesh;
+    const Color dark = Color::fromBytes(40, 40, 40, 255);
+    for (const auto& [low, high, color] :
+         {std::tuple{Vec2(-8, -2), Vec2(8, 0.06f), Color::white()}, std::tuple{Vec2(-7, -1), Vec2(-5, 2), dark}}) {
+        const auto first = mesh.vertexCount();
+        for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+            mesh.positions.push_back(Vec3(corner, 0));
+        mesh.colors.insert(mesh.colors.end(), 4, color);
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    spawn("<object><MeshRenderer/></object>").get<MeshRenderer>().setMesh(std::move(mesh));
+    display().antialiasing = 2;
+    const Bitmap picture = renderSystem().captureFrame();
+    // Beside the square, the bar's top fades into the background; within it, the square is all there is.
+    EXPECT_GT(picture.colorAt(60, 50).r, picture.colorAt(60, 55).r + 0.1f);
+    EXPECT_EQ(picture.colorAt(20, 50), picture.colorAt(20, 55));
+}
+
 TEST_F(FringesTest, AStripThatHoldsTheMiddleOfNoPixelIsLeftOut) {
     gl::device().offerFewerSamples();
-    // From 40.2 to 59.8 pixels high: the strips along the top and the bottom lie between the middles of two rows.
-    spawn(R"(<object><Shape box="2 3.92"/></object>)");
+    // From 39.98 to 60.02 pixels high: the strips along the top and the bottom, from 0.4 of a pixel inside to 0.45
+    // outside, lie between the middles of two rows.
+    spawn(R"(<object><Shape box="2.1 4.008"/></object>)");
     display().antialiasing = 2;
     const Bitmap picture = renderSystem().captureFrame();
     EXPECT_EQ(renderSystem().statistics().triangles, 2 + 2 * 2);

@@ -27,10 +27,14 @@ constexpr int trianglesToStart = 1000;
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
-/// A mesh with more outer edges, not counting seams between facets, is a wall of loose blocks or an island of loose
-/// facets: their strips would cost a frame more than the whole mesh did, and take it farther from what four samples
-/// give, not nearer.
-constexpr std::size_t mostEdges = 1000;
+/// A mesh with more outer edges, not counting seams between facets, such as a wall of 16,700 triangles of plates and
+/// bolts, would cost a frame more in its strips than it does itself: that wall's took a frame of 02-05 from 21,060
+/// vertices to 32,100, and its slowest frames 5 ms longer on four cores. Walls of a few thousand, as in 01-04, 01-06
+/// and 03-06, have strips that cost less than a frame's time drifts, and take them a third nearer to four samples.
+constexpr std::size_t mostEdges = 5000;
+
+/// Triangles drawn without a mesh have their outer edges found in every frame, so only so few have them.
+constexpr std::size_t mostLooseTriangles = 1000;
 
 void enableIf(bool wanted, GLenum capability) {
     wanted ? glEnable(capability) : glDisable(capability);
@@ -192,14 +196,15 @@ void Batcher::appendIndices(std::span<const std::uint32_t> indices, std::uint32_
 
 void Batcher::triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Paint& paint) {
     const std::uint32_t first = append(vertices, prepare(paint));
+    const std::size_t firstIndex = indices_.size();
     appendIndices(indices, first);
     // Found afresh in every frame, so only for a few triangles, such as a line's.
-    if (fringes() && indices.size() / 3 <= mostEdges) {
+    if (fringes() && indices.size() / 3 <= mostLooseTriangles) {
         positions_.resize(vertices.size());
         colors_.resize(vertices.size());
         std::ranges::transform(vertices, positions_.begin(), &Vertex::position);
         std::ranges::transform(vertices, colors_.begin(), &Vertex::color);
-        fringes_.add(vertices_, first, OuterEdges::of(positions_, colors_, indices), indices_);
+        fringes_.add(vertices_, first, OuterEdges::of(positions_, colors_, indices), indices_, firstIndex);
     }
 }
 
@@ -218,9 +223,10 @@ void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) 
         return;
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
+    const std::size_t firstIndex = indices_.size();
     appendMesh(mesh, transform, tint);
     if (fringes() && mesh.outerEdges().edges.size() - mesh.outerEdges().seams <= mostEdges)
-        fringes_.add(vertices_, first, mesh.outerEdges(), indices_);
+        fringes_.add(vertices_, first, mesh.outerEdges(), indices_, firstIndex);
 }
 
 void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
