@@ -27,11 +27,11 @@ constexpr int trianglesToStart = 1000;
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
-/// A mesh with more outer edges, not counting seams between facets, such as a wall of 16,700 triangles of plates and
-/// bolts, would cost a frame more in its strips than it does itself: that wall's took a frame of 02-05 from 21,060
-/// vertices to 32,100, and its slowest frames 5 ms longer on four cores. Walls of a few thousand, as in 01-04, 01-06
-/// and 03-06, have strips that cost less than a frame's time drifts, and take them a third nearer to four samples.
-constexpr std::size_t mostEdges = 5000;
+/// A mesh with more outer edges, not counting seams between facets, is a wall of loose blocks or plates, or an island
+/// of loose facets. Up to 5,000, the plated walls of 02-05, 01-04, 01-06 and 03-06 came a quarter to a third nearer to
+/// four samples, but so did the walls of blocks of the fourth chapter take strips: 04-05 drew 19,700 vertices a frame
+/// where it draws 14,000, and the slowest frames of 04-02 to 04-05 were 2 to 6 ms longer on four cores.
+constexpr std::size_t mostEdges = 1000;
 
 /// Triangles drawn without a mesh have their outer edges found in every frame, so only so few have them.
 constexpr std::size_t mostLooseTriangles = 1000;
