@@ -29,7 +29,7 @@ constexpr float wideShare = 0.05f;
 
 /// A mesh with more outer edges, not counting seams between facets, is a wall of loose blocks or plates, or an island
 /// of loose facets. Up to 5,000, the plated walls of 02-05, 01-04, 01-06 and 03-06 came a quarter to a third nearer to
-/// four samples, but so did the walls of blocks of the fourth chapter take strips: 04-05 drew 19,700 vertices a frame
+/// four samples, but the walls of blocks of the fourth chapter took strips too: 04-05 drew 19,700 vertices a frame
 /// where it draws 14,000, and the slowest frames of 04-02 to 04-05 were 2 to 6 ms longer on four cores.
 constexpr std::size_t mostEdges = 1000;
 
