@@ -6,8 +6,10 @@ namespace {
 constexpr std::uint32_t notKept = ~std::uint32_t{0};
 constexpr std::uint32_t behindCamera = 16;
 
-/// In pixels: drawing this many unblended saves as much as two more draw calls cost.
-constexpr float worthARun = 12000;
+/// In pixels: drawing this many unblended saves as much as two more draw calls cost. Each of those switches programs
+/// on the main thread, which in the slowest frames of the dark world is busy for as long as the pixels take: with runs
+/// from 12,000 pixels, their heaviest frames took 0.4 to 0.7 ms longer on four cores.
+constexpr float worthARun = 60000;
 
 /// Pixels are shaded in blocks, so a triangle costs as if it were this much wider and higher than it is.
 constexpr float blockOverhang = 3;
