@@ -23,6 +23,11 @@ constexpr std::size_t firstChannelBuffer = 2;
 /// while the rest of the frame is being prepared.
 constexpr int trianglesToStart = 1000;
 
+/// Nor does a layer of few triangles over much of the view wait for more, as the wall of courses of a temple did for up
+/// to a millisecond: once draw calls cover a sixth of the target, the heaviest fifth of the frames of 03-04 and 03-09
+/// are 0.8 to 1.2 ms shorter on four cores.
+constexpr double shareToStart = 1.0 / 6;
+
 // A batch of so few triangles over so much of the view, such as the sky, is drawn again for each part that is open.
 constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
@@ -343,9 +348,12 @@ void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32
     statistics_.vertices += static_cast<int>(vertices.size());
     statistics_.pixels += pixels;
     trianglesNotStarted_ += triangles;
-    if (trianglesNotStarted_ >= trianglesToStart) {
+    pixelsNotStarted_ += pixels;
+    const Vec2 target = device_.targetSize();
+    if (trianglesNotStarted_ >= trianglesToStart || pixelsNotStarted_ >= shareToStart * target.x * target.y) {
         glFlush();
         trianglesNotStarted_ = 0;
+        pixelsNotStarted_ = 0;
     }
 }
 

@@ -91,6 +91,7 @@ private:
     std::vector<int> ranks_;  ///< One for each triangle, once `setRank` has been called after it.
     Sieve sieve_;
     int trianglesNotStarted_ = 0;
+    double pixelsNotStarted_ = 0;
     DrawStatistics statistics_;
 
     /// The vertices alone, and with the two channels. Each is described once and never changed: Mesa stops merging
