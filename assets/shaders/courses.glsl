@@ -14,6 +14,10 @@ uniform float _Seed;
 #ifdef VERTEX
 void main() { placeAt(position); }
 #else
+// A fragment shader's integers are otherwise of medium precision, too few bits for the hash of `random`: Mesa's software
+// renderer gave every block the same tone.
+precision highp int;
+
 vec3 lit(vec3 base, float light) {
     vec3 extreme = light > 0.0 ? base * 0.9 + _Sunlit.rgb * 0.5 : _Shadowed.rgb;
     return mix(base, extreme, clamp(abs(light), 0.0, 1.0));

@@ -7,6 +7,8 @@
 #include "support/SceneTest.h"
 #include "terrain/builders/TileMesh.h"
 
+#include <set>
+
 namespace tq {
 namespace {
 
@@ -156,6 +158,18 @@ TEST_F(SolidPictures, TheShaderPaintsCoursesAsTheirTrianglesWould) {
         for (std::size_t i = 0; i < shaded.size(); ++i)
             EXPECT_THAT(shaded[i], IsColor(painted[i].r, painted[i].g, painted[i].b)) << courses << " at " << i;
     }
+}
+
+// Each block takes a tone of its own, in the shader as in the triangles.
+TEST_F(SolidPictures, TheShaderVariesTheToneOfTheBlocks) {
+    display().antialiasing = 0;
+    spawn(
+        R"(<object><Solid size="18 6" color="#808080"><courses size="3 3" stagger="0" variety="0.3"/></Solid></object>)");
+    std::set<std::uint32_t> tones;
+    for (int block = 0; block < 6; ++block)
+        for (const float y : {-1.5f, 1.5f})
+            tones.insert(colorAt(-7.5f + 3 * float(block), y).packed());
+    EXPECT_GE(tones.size(), 6U);
 }
 
 TEST_F(Solids, ATunnelIsAsWideAsItsPathSays) {
