@@ -1,5 +1,6 @@
 #include "platform/system/Heap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,12 +10,13 @@
 
 namespace tq {
 
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 
 namespace {
 
 constexpr int megabyte = 1 << 20;
 constexpr std::uintptr_t hugePage = 2 * megabyte;
+constexpr std::uintptr_t smallPage = 4096;
 
 // On a software renderer. What is set aside takes no memory until it is used.
 constexpr int startUpNeed = 72 * megabyte;
@@ -62,10 +64,16 @@ std::jthread prepareHeap() {
         return {};
 
     advise(start, end - start, MADV_HUGEPAGE);
-    // A page at a time, because libraries cannot be loaded during a call.
+    // The thread touches each page rather than asking the system to map them. A page fault takes only the lock of the
+    // heap's own mapping, while that request holds the lock of the whole address space, which every library that
+    // loads and every shader that is compiled must take to set their pages' protection: the main thread and the one
+    // that reads the scenes waited for it at every step. Other threads may already be using the memory, so the touch
+    // adds nothing, atomically, and leaves whatever they wrote.
     return std::jthread([start](const std::stop_token& stop) {
-        for (std::uintptr_t page = start; page < start + startUpNeed && !stop.stop_requested(); page += hugePage)
-            advise(page, hugePage, MADV_POPULATE_WRITE);
+        for (std::uintptr_t page = start; page < start + startUpNeed && !stop.stop_requested(); page += smallPage) {
+            char* const byte = reinterpret_cast<char*>(page);  // NOLINT(performance-no-int-to-ptr)
+            std::atomic_ref(*byte).fetch_or(0, std::memory_order_relaxed);
+        }
     });
 }
 

@@ -9,9 +9,11 @@
 #include "support/FullDisk.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -77,22 +79,29 @@ TEST_F(SystemTest, AFixedClockAdvancesWithTheFramesAndFilesOpenByEscapedLinks) {
     EXPECT_THAT(host().opened, testing::ElementsAre("file:///pictures/a%20b%231.gif"));
 }
 
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(__SANITIZE_ADDRESS__) &&                            \
-    !defined(__SANITIZE_THREAD__)
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // In a process of its own, since it changes how the whole process allocates.
-TEST(HeapTest, StartUpGrowsTheHeapAndTakesItsLargeBlocksFromThere) {
+TEST(HeapTest, StartUpGrowsTheHeapMapsWhatItWillNeedAndTakesItsLargeBlocksFromThere) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        constexpr std::uintptr_t need = 72 << 20;
+        constexpr std::uintptr_t hugePage = 2 << 20;
         const auto end = [] { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); };
         const std::uintptr_t before = end();
         if (std::jthread mapping = prepareHeap(); mapping.joinable())
             mapping.join();
         const std::uintptr_t grown = end() - before;
+
+        const std::uintptr_t mapped = (before + hugePage - 1) / hugePage * hugePage;
+        std::vector<unsigned char> resident(need / ::sysconf(_SC_PAGESIZE));
+        const bool allMapped = ::mincore(reinterpret_cast<void*>(mapped), need, resident.data()) == 0 &&
+                               std::ranges::all_of(resident, [](unsigned char page) { return page & 1; });
+
         void* picture = std::malloc(30 << 20);  // Such as a multisampled picture with its depth
         const bool fromHeap = reinterpret_cast<std::uintptr_t>(picture) < end();
         std::free(picture);
-        std::_Exit(grown >= (72 << 20) && fromHeap ? 0 : 1);
+        std::_Exit(grown >= need && allMapped && fromHeap ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
