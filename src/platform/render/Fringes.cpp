@@ -78,7 +78,7 @@ bool Fringes::coversAPixel(const Place& from, const Place& to, const Side& side)
 }
 
 void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-                  std::vector<std::uint32_t>& indices, std::size_t firstIndex) {
+                  std::vector<std::uint32_t>& indices, std::size_t firstIndex, Along along) {
     const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices[firstVertex + vertex]; };
 
     places_.resize(edges.corners.size());
@@ -90,16 +90,22 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
     sides_.resize(edges.edges.size());
     for (std::size_t i = 0; i < edges.edges.size(); ++i) {
         const OuterEdges::Edge& edge = edges.edges[i];
+        Side& side = sides_[i];
+        side.seen = false;
+        const bool longOnes = along == Along::LongOnes;
+        if (longOnes && (edge.seam || edge.drawnAfter != OuterEdges::afterAll))
+            continue;
         Place& from = places_[edge.fromCorner];
         Place& to = places_[edge.toCorner];
-        const Vec4 acrossClip = clipOf(at(edge.across).position);
         const Vec2 direction = to.pixel - from.pixel;
         const float length = glm::length(direction);
-        Side& side = sides_[i];
         // Beyond one edge of the view, with the strip that would reach into it.
         const bool beyond = glm::any(glm::lessThan(glm::max(from.pixel, to.pixel), Vec2(-reach))) ||
                             glm::any(glm::greaterThan(glm::min(from.pixel, to.pixel), size_ + reach));
-        side.seen = from.clip.w > 0 && to.clip.w > 0 && acrossClip.w > 0 && length > shortest && !beyond;
+        if (from.clip.w <= 0 || to.clip.w <= 0 || length <= (longOnes ? longEdge : shortest) || beyond)
+            continue;
+        const Vec4 acrossClip = clipOf(at(edge.across).position);
+        side.seen = acrossClip.w > 0;
         if (!side.seen)
             continue;
         const float height = cross(direction, pixelOf(acrossClip) - from.pixel) / length;
@@ -181,14 +187,16 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
 
     // What the set's later triangles paint over, with four samples, they paint over along its edges too.
     std::ranges::stable_sort(strips_, {}, &decltype(strips_)::value_type::first);
-    triangles_.assign(indices.begin() + std::ptrdiff_t(firstIndex), indices.end());
-    indices.resize(firstIndex);
     auto strip = strips_.begin();
-    for (std::size_t triangle = 0; triangle * 3 < triangles_.size(); ++triangle) {
-        indices.insert(indices.end(), triangles_.begin() + std::ptrdiff_t(triangle * 3),
-                       triangles_.begin() + std::ptrdiff_t(triangle * 3 + 3));
-        for (; strip != strips_.end() && strip->first == triangle; ++strip)
-            indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+    if (strip->first != OuterEdges::afterAll) {
+        triangles_.assign(indices.begin() + std::ptrdiff_t(firstIndex), indices.end());
+        indices.resize(firstIndex);
+        for (std::size_t triangle = 0; triangle * 3 < triangles_.size(); ++triangle) {
+            indices.insert(indices.end(), triangles_.begin() + std::ptrdiff_t(triangle * 3),
+                           triangles_.begin() + std::ptrdiff_t(triangle * 3 + 3));
+            for (; strip != strips_.end() && strip->first == triangle; ++strip)
+                indices.insert(indices.end(), strip->second.begin(), strip->second.end());
+        }
     }
     for (; strip != strips_.end(); ++strip)
         indices.insert(indices.end(), strip->second.begin(), strip->second.end());

@@ -21,11 +21,23 @@ public:
     /// `size` is the target's, in pixels.
     void setView(const Mat4& viewProjection, Vec2 size);
 
+    /// Which of the edges move in and have strips.
+    enum class Along {
+        Every,
+        /// Those of the outline and the pieces' sides, not the seams, that are at least `longEdge` pixels long in the
+        /// picture and that no later triangle of the set reaches over: a mesh of many small pieces, such as a wall of
+        /// plates and bolts, then has few strips, and they go after all of its triangles. The others keep their places.
+        LongOnes,
+    };
+
+    /// In pixels, for `Along::LongOnes`.
+    static constexpr float longEdge = 48;
+
     /// For the triangles whose vertices, in world space, begin at `firstVertex`, and whose indices are the last in
     /// `indices` from `firstIndex`: moves their `edges` in, and puts the strips along them among the triangles, each
     /// after the one that it is drawn after.
     void add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, const OuterEdges& edges,
-             std::vector<std::uint32_t>& indices, std::size_t firstIndex);
+             std::vector<std::uint32_t>& indices, std::size_t firstIndex, Along along = Along::Every);
 
     /// Its vertices, as the mesh numbers them.
     using Triangle = std::array<std::uint32_t, 3>;

@@ -133,6 +133,38 @@ TEST(FringesMoveTest, ACornerKeepsTheCoordinatesOfItsOwnTriangles) {
     }
 }
 
+// In a mesh of many small pieces, only edges long in the picture that nothing later in the mesh reaches over have
+// strips: here a plate's top. Its short sides, and its bottom under a bolt, keep their places.
+TEST(FringesMoveTest, OnlyLongEdgesThatNothingLaterReachesOverHaveStripsWhereAskedFor) {
+    // Ten pixels a unit: a plate 60 pixels wide and 10 high, then a bolt over the middle of its bottom.
+    const std::vector<Vec3> corners{{0, 0, 0},        {6, 0, 0},        {6, 1, 0},   {0, 1, 0},
+                                    {2.8f, -0.2f, 0}, {3.2f, -0.2f, 0}, {3, 0.2f, 0}};
+    const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 4, 5, 6};
+    const std::vector<std::uint32_t> colors(corners.size(), 0xFFFFFFFF);
+    const OuterEdges edges = OuterEdges::of(corners, colors, triangles);
+    for (const auto along : {Fringes::Along::Every, Fringes::Along::LongOnes}) {
+        std::vector<Vertex> vertices;
+        for (const Vec3& corner : corners)
+            vertices.push_back({corner, 0xFFFFFFFF, Vec2()});
+        std::vector<std::uint32_t> indices = triangles;
+        Fringes fringes;
+        // Edges between the middles of pixels, which their strips then hold.
+        fringes.setView(glm::ortho(-1.03f, 8.97f, -1.03f, 8.97f), Vec2(100));
+        fringes.add(vertices, 0, edges, indices, 0, along);
+        if (along == Fringes::Along::Every) {
+            EXPECT_GT(indices.size(), triangles.size() + 6 * 4);
+            continue;
+        }
+        ASSERT_EQ(indices.size(), triangles.size() + 6);
+        ASSERT_EQ(vertices.size(), corners.size() + 4);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            EXPECT_EQ(vertices[i].position, corners[i]) << i;
+        // Two corners at the top, and two 0.45 of a pixel above it.
+        for (std::size_t i = corners.size(); i < vertices.size(); ++i)
+            EXPECT_NEAR(vertices[i].position.y, (i - corners.size()) % 2 ? 1.045f : 1.f, 1e-4f) << i;
+    }
+}
+
 class FringesTest : public PictureTest {
 protected:
     static Bitmap drawnWith(int antialiasing) {

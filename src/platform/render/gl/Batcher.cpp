@@ -33,8 +33,8 @@ constexpr int fewTriangles = 32;
 constexpr float wideShare = 0.05f;
 
 /// A mesh with more outer edges, not counting seams between facets, is a wall of loose blocks or plates, or an island
-/// of loose facets. Up to 5,000, the plated walls of 02-05, 01-04, 01-06 and 03-06 came a quarter to a third nearer to
-/// four samples, but the walls of blocks of the fourth chapter took strips too: 04-05 drew 19,700 vertices a frame
+/// of loose facets, and has strips only along its long edges (`Fringes::Along::LongOnes`). With strips along all of
+/// them up to 5,000, the walls of blocks of the fourth chapter took strips too: 04-05 drew 19,700 vertices a frame
 /// where it draws 14,000, and the slowest frames of 04-02 to 04-05 were 2 to 6 ms longer on four cores.
 constexpr std::size_t mostEdges = 1000;
 
@@ -230,8 +230,11 @@ void Batcher::mesh(const Mesh& mesh, const Mat4& transform, const Paint& paint) 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::size_t firstIndex = indices_.size();
     appendMesh(mesh, transform, tint);
-    if (fringes() && mesh.outerEdges().edges.size() - mesh.outerEdges().seams <= mostEdges)
-        fringes_.add(vertices_, first, mesh.outerEdges(), indices_, firstIndex);
+    if (fringes()) {
+        const OuterEdges& edges = mesh.outerEdges();
+        fringes_.add(vertices_, first, edges, indices_, firstIndex,
+                     edges.edges.size() - edges.seams <= mostEdges ? Fringes::Along::Every : Fringes::Along::LongOnes);
+    }
 }
 
 void Batcher::appendMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
