@@ -88,11 +88,11 @@ void Fringes::add(std::vector<Vertex>& vertices, std::uint32_t firstVertex, cons
     }
 
     sides_.resize(edges.edges.size());
+    const bool longOnes = along == Along::LongOnes;
     for (std::size_t i = 0; i < edges.edges.size(); ++i) {
         const OuterEdges::Edge& edge = edges.edges[i];
         Side& side = sides_[i];
         side.seen = false;
-        const bool longOnes = along == Along::LongOnes;
         if (longOnes && (edge.seam || edge.drawnAfter != OuterEdges::afterAll))
             continue;
         Place& from = places_[edge.fromCorner];
