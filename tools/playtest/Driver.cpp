@@ -3,6 +3,7 @@
 #include "platform/base/Assets.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/Commands.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Display.h"
@@ -50,8 +51,9 @@ void Driver::runFrames(int count) {
             useOffscreenGraphics();
         const auto start = std::chrono::steady_clock::now();
         engine_.runFrame(frameLength_);
+        // As in the game's window: the frame before is waited for, and this one's pixels are filled meanwhile.
         if (drawing_)
-            finishDrawing();
+            gl::commands().endFrame(true);
         if (afterFrame)
             afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ShaderWarmUp.h"
+#include "platform/render/gl/Commands.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/file/SceneFile.h"
 #include "platform/system/Display.h"
@@ -70,6 +71,7 @@ Application::Application(LaunchOptions options)
     window_.follow(display());
     window_.setIcon(decodePng(assets::read("icon.png")));
     renderSystem();
+    gl::commands().showWith([this] { window_.present(); });
 
     options_.apply();
     host().connect();
@@ -94,8 +96,7 @@ void Application::runFrame() {
 
     const SteadyClock::time_point now = SteadyClock::now();
     engine_.runFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
-    if (display().drawsThisFrame())
-        window_.present();
+    gl::commands().endFrame(display().drawsThisFrame());
 
     window_.setTextField(service<Input>().textField(), display());
     if (std::exchange(fullScreen_, display().fullScreen) != display().fullScreen)

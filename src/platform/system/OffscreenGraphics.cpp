@@ -1,6 +1,7 @@
 #include "platform/system/OffscreenGraphics.h"
 
 #include "platform/base/Error.h"
+#include "platform/render/gl/Commands.h"
 #include "platform/system/Display.h"
 
 #define EGL_NO_X11
@@ -74,6 +75,8 @@ void useOffscreenGraphics() {
 }
 
 void finishDrawing() {
+    if (Engine::exists())
+        gl::commands().sendNow();
     glFinish();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Batcher.h"
 
+#include "platform/render/gl/Commands.h"
 #include "platform/system/Display.h"
 
 namespace tq::gl {
@@ -47,7 +48,7 @@ void enableIf(bool wanted, GLenum capability) {
 
 void scissor(IVec2 from, IVec2 to) {
     const IVec2 size = glm::max(to - from, 0);
-    glScissor(from.x, from.y, size.x, size.y);
+    later([from, size] { glScissor(from.x, from.y, size.x, size.y); });
 }
 
 void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
@@ -56,38 +57,48 @@ void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, st
     glEnableVertexAttribArray(attribute);
 }
 
-void send(GLenum kind, GLuint buffer, const auto& items) {
-    glBindBuffer(kind, buffer);
-    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), GL_STREAM_DRAW);
+/// Sends a copy of `items`, as they are now.
+template <class Item>
+void send(GLenum kind, GLuint buffer, std::span<const Item> items) {
+    later([kind, buffer, items = std::vector<Item>(items.begin(), items.end())] {
+        glBindBuffer(kind, buffer);
+        glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), GL_STREAM_DRAW);
+    });
 }
 
 void setBlend(Blend blend) {
-    enableIf(blend != Blend::Opaque && blend != Blend::InShader, GL_BLEND);
-    if (blend == Blend::Screen)
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    else
-        glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    later([blend] {
+        enableIf(blend != Blend::Opaque && blend != Blend::InShader, GL_BLEND);
+        if (blend == Blend::Screen)
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        else
+            glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    });
 }
 
 void setDepth(DepthUse use) {
-    enableIf(use != DepthUse::None, GL_DEPTH_TEST);
-    glDepthMask(use == DepthUse::TestAndWrite);
-    // Bodies lie a hair farther back than they are, so that whatever is painted on their faces shows.
-    constexpr float hair = 1.f / (1 << 21);
-    use == DepthUse::TestAndWrite ? glDepthRangef(hair, 1) : glDepthRangef(0, 1 - hair);
+    later([use] {
+        enableIf(use != DepthUse::None, GL_DEPTH_TEST);
+        glDepthMask(use == DepthUse::TestAndWrite);
+        // Bodies lie a hair farther back than they are, so that whatever is painted on their faces shows.
+        constexpr float hair = 1.f / (1 << 21);
+        use == DepthUse::TestAndWrite ? glDepthRangef(hair, 1) : glDepthRangef(0, 1 - hair);
+    });
 }
 
+/// The material's inputs as they are now: a later renderer may change them before the frame's commands go out.
 void feed(const Program& program, const Material& material, Device& device) {
     int unit = 0;
     for (const auto& [name, location, type] : program.inputs()) {
         if (type == GL_FLOAT) {
-            glUniform1f(location, material.number(name));
+            later([location, value = material.number(name)] { glUniform1f(location, value); });
         } else if (type == GL_FLOAT_VEC4) {
-            const Color value = material.color(name);
-            glUniform4f(location, value.r, value.g, value.b, value.a);
+            later([location, value = material.color(name)] {
+                glUniform4f(location, value.r, value.g, value.b, value.a);
+            });
         } else if (const TexturePtr texture = material.texture(name); texture && type == GL_SAMPLER_2D) {
             device.bindTexture(*texture, ++unit);
-            glUniform1i(location, unit);
+            later([location, unit] { glUniform1i(location, unit); });
         }
     }
 }
@@ -101,26 +112,30 @@ Color unpacked(std::uint32_t color) {
 Batcher::Batcher() {
     glGenVertexArrays(static_cast<GLsizei>(layouts_.size()), layouts_.data());
     glGenBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
-    for (const GLuint layout : layouts_) {
-        glBindVertexArray(layout);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer]);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_[vertexBuffer]);
-        describe(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-        describe(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-        describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    }
-    for (GLuint i = 0; i < channelCount; ++i) {
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i]);
-        describe(firstChannelAttribute + i, 3, GL_FLOAT, sizeof(Vec3), 0);
-    }
-    glBindVertexArray(layouts_[plainLayout]);
-    glFrontFace(GL_CW);
-    glDepthFunc(GL_LEQUAL);
+    later([layouts = layouts_, buffers = buffers_] {
+        for (const GLuint layout : layouts) {
+            glBindVertexArray(layout);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[indexBuffer]);
+            glBindBuffer(GL_ARRAY_BUFFER, buffers[vertexBuffer]);
+            describe(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+            describe(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+            describe(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        }
+        for (GLuint i = 0; i < channelCount; ++i) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffers[firstChannelBuffer + i]);
+            describe(firstChannelAttribute + i, 3, GL_FLOAT, sizeof(Vec3), 0);
+        }
+        glBindVertexArray(layouts[plainLayout]);
+        glFrontFace(GL_CW);
+        glDepthFunc(GL_LEQUAL);
+    });
 }
 
 Batcher::~Batcher() {
-    glDeleteVertexArrays(static_cast<GLsizei>(layouts_.size()), layouts_.data());
-    glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
+    later([layouts = layouts_, buffers = buffers_] {
+        glDeleteVertexArrays(static_cast<GLsizei>(layouts.size()), layouts.data());
+        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+    });
 }
 
 void Batcher::begin(const Mat4& viewProjection, int shaderPass, std::optional<Cover> cover) {
@@ -157,7 +172,7 @@ void Batcher::setClip(std::optional<Rect> clip) {
         return;
     flush();
     clip_ = clip;
-    enableIf(clip.has_value(), GL_SCISSOR_TEST);
+    later([on = clip.has_value()] { enableIf(on, GL_SCISSOR_TEST); });
     if (!clip)
         return;
 
@@ -259,11 +274,11 @@ void Batcher::drawAlone(const Mesh& mesh, const Mat4& transform, Color tint) {
         // A channel that the mesh lacks reads as zero, as an attribute that is not sent would.
         const std::vector<Vec3>& channel = mesh.channels[i];
         const std::vector<Vec3> zeros(channel.empty() ? mesh.positions.size() : 0);
-        send(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], channel.empty() ? zeros : channel);
+        send<Vec3>(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], channel.empty() ? zeros : channel);
     }
-    glBindVertexArray(layouts_[channelsLayout]);
+    later([layout = layouts_[channelsLayout]] { glBindVertexArray(layout); });
     flush(transform);
-    glBindVertexArray(layouts_[plainLayout]);
+    later([layout = layouts_[plainLayout]] { glBindVertexArray(layout); });
 }
 
 void Batcher::applyState(const Mat4& model) {
@@ -284,7 +299,7 @@ void Batcher::applyState(const Mat4& model) {
             add(*texture);
     programInUse_ = nullptr;
     setDepth(state_.depthUse);
-    enableIf(state_.cullsBackFaces, GL_CULL_FACE);
+    later([culls = state_.cullsBackFaces] { enableIf(culls, GL_CULL_FACE); });
 }
 
 void Batcher::useProgramFor(Blend blend) {
@@ -302,8 +317,10 @@ void Batcher::useProgramFor(Blend blend) {
 void Batcher::drawRuns(std::span<const Sieve::Run> runs) {
     for (const auto& [first, count, opaque] : runs) {
         useProgramFor(opaque ? Blend::Opaque : state_.blend);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        later([first, count] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        });
         ++statistics_.drawCalls;
     }
 }
@@ -325,14 +342,14 @@ double Batcher::drawOpenParts(std::span<const Sieve::Run> runs, double pixels) {
 
     const Vec2 size = device_.targetSize();
     double open = 0;
-    glEnable(GL_SCISSOR_TEST);
+    later([] { glEnable(GL_SCISSOR_TEST); });
     for (const Rect& part : parts) {
         multisampled ? scissor(glm::floor(part.min * size) - 1.f, glm::ceil(part.max * size) + 1.f)
                      : scissor(glm::round(part.min * size), glm::round(part.max * size));
         drawRuns(runs);
         open += double(part.size().x * size.x) * double(part.size().y * size.y);
     }
-    glDisable(GL_SCISSOR_TEST);
+    later([] { glDisable(GL_SCISSOR_TEST); });
     return std::min(pixels, open);
 }
 
@@ -354,7 +371,7 @@ void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32
     pixelsNotStarted_ += pixels;
     const Vec2 target = device_.targetSize();
     if (trianglesNotStarted_ >= trianglesToStart || pixelsNotStarted_ >= shareToStart * target.x * target.y) {
-        glFlush();
+        later([] { glFlush(); });
         trianglesNotStarted_ = 0;
         pixelsNotStarted_ = 0;
     }

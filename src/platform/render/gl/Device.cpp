@@ -1,5 +1,6 @@
 #include "platform/render/gl/Device.h"
 
+#include "platform/render/gl/Commands.h"
 #include "platform/system/Display.h"
 #include "platform/system/Parallel.h"
 
@@ -15,13 +16,22 @@ bool isAlphaOnly(const Texture& texture) {
     return texture.format() == Texture::Format::Alpha;
 }
 
-void allocate(const Texture& texture) {
-    const auto store = [size = texture.size()](GLint format, GLenum channels) {
+/// What a texture's copy is made of.
+enum class Texels { Picture, Colors, Alpha };
+
+Texels texelsOf(const Texture& texture) {
+    if (dynamic_cast<const RenderTexture*>(&texture))
+        return Texels::Picture;
+    return isAlphaOnly(texture) ? Texels::Alpha : Texels::Colors;
+}
+
+void allocate(Texels texels, IVec2 size) {
+    const auto store = [size](GLint format, GLenum channels) {
         glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, nullptr);
     };
-    if (dynamic_cast<const RenderTexture*>(&texture)) {
+    if (texels == Texels::Picture) {
         store(pictureFormat, GL_RGBA);
-    } else if (!isAlphaOnly(texture)) {
+    } else if (texels == Texels::Colors) {
         store(GL_RGBA8, GL_RGBA);
     } else {
         store(GL_R8, GL_RED);
@@ -48,9 +58,7 @@ std::vector<std::uint8_t> halved(std::span<const std::uint8_t> bytes, IVec2 size
 }
 
 /// Left to itself, a software renderer would stall for several frames to compile a shader for this.
-void sendMipmaps(const Texture& texture, std::vector<std::uint8_t> bytes) {
-    const bool alphaOnly = isAlphaOnly(texture);
-    IVec2 size = texture.size();
+void sendMipmaps(bool alphaOnly, IVec2 size, std::vector<std::uint8_t> bytes) {
     for (int level = 1; size != IVec2(1); ++level) {
         bytes = halved(bytes, size, alphaOnly ? 1 : 4);
         size = glm::max(size / 2, 1);
@@ -84,9 +92,16 @@ TextureObject::TextureObject(Device& device) : owner(device) {
 }
 
 TextureObject::~TextureObject() {
-    glDeleteRenderbuffers(1, &depth);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &id);
+    later([id = id, framebuffer = framebuffer, depth = depth] {
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &id);
+    });
+}
+
+Device::Device() {
+    // Made first, it goes last, and sends what the device's objects ask as they go.
+    commands();
 }
 
 const Program& Device::program(const std::string& shader, Variant variant) {
@@ -124,9 +139,11 @@ const Program& Device::programFor(const Program& program, const DrawWay& way) {
 TextureObject& Device::objectOf(const Texture& texture) {
     if (!texture.onDevice_) {
         texture.onDevice_ = textures_.emplace_back(*this);
-        glActiveTexture(GL_TEXTURE0 + workUnit);
-        glBindTexture(GL_TEXTURE_2D, texture.onDevice_->id);
-        allocate(texture);
+        commands().early([id = texture.onDevice_->id, texels = texelsOf(texture), size = texture.size()] {
+            glActiveTexture(GL_TEXTURE0 + workUnit);
+            glBindTexture(GL_TEXTURE_2D, id);
+            allocate(texels, size);
+        });
         texture.firstStaleRow_ = 0;
         texture.endStaleRow_ = texture.bytes_.empty() ? 0 : texture.size().y;
     }
@@ -138,24 +155,37 @@ void Device::upload(const Texture& texture) {
     const int first = std::exchange(texture.firstStaleRow_, size.y);
     const int end = std::exchange(texture.endStaleRow_, 0);
     const std::size_t rowBytes = texture.bytes_.size() / static_cast<std::size_t>(size.y);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, isAlphaOnly(texture) ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, &texture.bytes_[rowBytes * static_cast<std::size_t>(first)]);
+    const auto from = texture.bytes_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(first));
+    commands().early(
+        [id = texture.onDevice_->id,
+         rows = std::vector<std::uint8_t>(from, from + static_cast<std::ptrdiff_t>(rowBytes) * (end - first)),
+         width = size.x, first, end, channels = isAlphaOnly(texture) ? GL_RED : GL_RGBA] {
+            glActiveTexture(GL_TEXTURE0 + workUnit);
+            glBindTexture(GL_TEXTURE_2D, id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, channels, GL_UNSIGNED_BYTE, rows.data());
+        });
 }
 
 void Device::bindTexture(const Texture& texture, int unit) {
     TextureObject& object = objectOf(texture);
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, object.id);
+    later([unit, id = object.id] {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, id);
+    });
 
     const bool stale = texture.firstStaleRow_ < texture.endStaleRow_;
     if (stale)
         upload(texture);
     if (const std::pair sampling(texture.filterMode, texture.repeats); stale || sampling != object.sampling) {
         object.sampling = sampling;
-        setSampling(texture.filterMode, texture.repeats);
-        if (texture.filterMode == FilterMode::Mipmapped)
-            texture.bytes_.empty() ? glGenerateMipmap(GL_TEXTURE_2D) : sendMipmaps(texture, texture.bytes_);
+        const bool mipmapped = texture.filterMode == FilterMode::Mipmapped;
+        later([sampling, mipmapped, alphaOnly = isAlphaOnly(texture), size = texture.size(),
+               bytes = mipmapped ? texture.bytes_ : std::vector<std::uint8_t>()]() mutable {
+            setSampling(sampling.first, sampling.second);
+            if (mipmapped)
+                bytes.empty() ? glGenerateMipmap(GL_TEXTURE_2D) : sendMipmaps(alphaOnly, size, std::move(bytes));
+        });
     }
 }
 
@@ -167,8 +197,10 @@ GLuint Device::framebufferOf(const RenderTexture& target) {
     TextureObject& object = objectOf(target);
     if (object.framebuffer == 0) {
         glGenFramebuffers(1, &object.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, object.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.id, 0);
+        later([framebuffer = object.framebuffer, id = object.id] {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+        });
         clear(Color::black(), false);
         target.changed();
     }
@@ -182,16 +214,18 @@ IVec2 Device::sizeOf(const RenderTexture* target) {
 void Device::bindTarget(const RenderTexture* target, bool withDepth) {
     if (target)
         target->changed();
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? framebufferOf(*target) : 0);
+    later([framebuffer = target ? framebufferOf(*target) : 0] { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
     if (TextureObject* object = target && withDepth ? &objectOf(*target) : nullptr; object && object->depth == 0) {
         glGenRenderbuffers(1, &object->depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, object->depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->size().x, target->size().y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, object->depth);
+        later([depth = object->depth, size = target->size()] {
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        });
     }
     targetSize_ = sizeOf(target);
     targetKind_ = target ? 0 : -1;
-    glViewport(0, 0, targetSize_.x, targetSize_.y);
+    later([size = targetSize_] { glViewport(0, 0, size.x, size.y); });
 }
 
 bool Device::rendersOnTheProcessor() {
@@ -242,6 +276,9 @@ void Device::resolveScene(const RenderTexture& target) {
 
 bool Device::windowHasDepth() {
     if (!windowHasDepth_) {
+        commands().sendNow();
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const auto query = [](GLenum name) {
             GLint value = 0;
@@ -251,6 +288,7 @@ bool Device::windowHasDepth() {
         constexpr int fewestBits = 24;
         windowHasDepth_ = query(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) != GL_NONE &&
                           query(GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) >= fewestBits;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     return *windowHasDepth_;
 }
@@ -268,36 +306,45 @@ bool Device::readsTarget() {
 }
 
 bool Device::resolveSceneIntoWindow() {
-    if (windowTakesResolve_) {
-        countFullScreenPass();
-        sceneBuffer_.value().resolveInto(0);
+    if (windowTakesResolve_ == false)
+        return false;
+    countFullScreenPass();
+    sceneBuffer_.value().resolveInto(0);
+    if (!windowTakesResolve_) {
+        commands().sendNow();
         windowTakesResolve_ = glGetError() == GL_NO_ERROR;
     }
-    return windowTakesResolve_;
+    return *windowTakesResolve_;
 }
 
 void Device::copy(const RenderTexture& source, const RenderTexture* target) {
     countFullScreenPass();
     const GLuint from = framebufferOf(source);
     bindTarget(target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    const IVec2 size = source.size();
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    later([from, size = source.size()] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    });
 }
 
 void Device::clear(Color color, bool depthToo) {
-    glClearColor(color.r, color.g, color.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
+    later([color, depthToo] {
+        glClearColor(color.r, color.g, color.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
+    });
 }
 
 void Device::clearToTransparent() {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    later([] {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
 }
 
 Bitmap Device::readPixels(const RenderTexture* target) {
     bindTarget(target);
+    commands().sendNow();
     Bitmap bitmap(sizeOf(target));
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (std::uint32_t& pixel : bitmap.pixels)

@@ -44,6 +44,8 @@ struct TextureObject : Tracked {
 /// Owns all that a run keeps on the graphics card. Ask for it only while the display has graphics.
 class Device : public Service {
 public:
+    Device();
+
     /// Compiles it at the first call.
     const Program& program(const std::string& shader, Variant variant);
 
@@ -126,12 +128,12 @@ private:
     std::optional<SamplesOffered> samplesOffered_;
     std::optional<bool> windowHasDepth_;
     std::optional<bool> readsTarget_;
+    std::optional<bool> windowTakesResolve_;  ///< Known once it has been tried.
     IVec2 targetSize_;
     int targetKind_ = -1;
     int fullScreenPasses_ = 0;
     bool programForEachWay_ = false;
     int scenesBound_ = 0;
-    bool windowTakesResolve_ = true;
 };
 
 inline Device& device() {

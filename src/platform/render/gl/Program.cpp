@@ -2,6 +2,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Error.h"
+#include "platform/render/gl/Commands.h"
 #include "platform/scene/Time.h"
 
 #include <array>
@@ -95,7 +96,7 @@ Program::Program(std::string_view shader, const std::string& source, Variant var
 }
 
 Program::~Program() {
-    glDeleteProgram(id_);
+    later([id = id_] { glDeleteProgram(id); });
 }
 
 void Program::findInputs() {
@@ -112,12 +113,16 @@ void Program::findInputs() {
 }
 
 void Program::use(const Mat4& viewProjection, const Mat4& model, Vec2 texelSize, Vec2 targetSize) const {
-    glUseProgram(id_);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
-    glUniform2f(texelSize_, texelSize.x, texelSize.y);
-    glUniform2f(targetSize_, targetSize.x, targetSize.y);
-    glUniform1f(time_, Time::time());
+    const std::array locations{viewProjection_, model_, texelSize_, targetSize_, time_};
+    later([id = id_, locations, viewProjection, model, texelSize, targetSize, time = Time::time()] {
+        const auto [viewProjectionAt, modelAt, texelSizeAt, targetSizeAt, timeAt] = locations;
+        glUseProgram(id);
+        glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniformMatrix4fv(modelAt, 1, GL_FALSE, &model[0][0]);
+        glUniform2f(texelSizeAt, texelSize.x, texelSize.y);
+        glUniform2f(targetSizeAt, targetSize.x, targetSize.y);
+        glUniform1f(timeAt, time);
+    });
 }
 
 }  // namespace tq::gl

@@ -1,5 +1,6 @@
 #include "platform/render/gl/SceneBuffer.h"
 
+#include "platform/render/gl/Commands.h"
 #include "platform/render/gl/Device.h"
 
 #include <GLES3/gl31.h>
@@ -41,6 +42,8 @@ int samplesGiven(int wanted, std::span<const int> offered, bool mayRaise) {
 }
 
 SceneBuffer::SceneBuffer(IVec2 size, int samples, Device& device) : size_(size), samples_(samples) {
+    // It asks the driver what it gave, and is made only when the picture's size or samples change.
+    commands().sendNow();
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     // A software renderer compiles its own resolve afresh in every run, which delayed the first frame by 60 ms. What it
@@ -60,9 +63,10 @@ SceneBuffer::SceneBuffer(IVec2 size, int samples, Device& device) : size_(size),
 }
 
 SceneBuffer::~SceneBuffer() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    const GLuint names[] = {color_, depth_};
-    averaging_ ? glDeleteTextures(2, names) : glDeleteRenderbuffers(2, names);
+    later([framebuffer = framebuffer_, names = std::array{color_, depth_}, textures = averaging_ != nullptr] {
+        glDeleteFramebuffers(1, &framebuffer);
+        textures ? glDeleteTextures(2, names.data()) : glDeleteRenderbuffers(2, names.data());
+    });
 }
 
 GLuint SceneBuffer::attachStorage(GLenum format, GLenum attachment) const {
@@ -85,25 +89,33 @@ GLuint SceneBuffer::attachTexture(GLenum format, GLenum attachment, GLsizei samp
 }
 
 void SceneBuffer::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_.x, size_.y);
+    later([framebuffer = framebuffer_, size = size_] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+    });
 }
 
 void SceneBuffer::resolveInto(GLuint framebuffer) const {
     if (!averaging_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        later([from = framebuffer_, size = size_, framebuffer] {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        });
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size_.x, size_.y);
-    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
-        glDisable(capability);
+    later([size = size_, framebuffer] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
+            glDisable(capability);
+    });
     averaging_->use(Mat4(1), Mat4(1), Vec2(), Vec2());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    later([color = color_] {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    });
 }
 
 }  // namespace tq::gl
