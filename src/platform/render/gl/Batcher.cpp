@@ -57,10 +57,16 @@ void describe(GLuint attribute, GLint count, GLenum type, std::size_t stride, st
     glEnableVertexAttribArray(attribute);
 }
 
-/// Sends a copy of `items`, as they are now.
+/// Sends a copy of `items`, as they are now, into a buffer that holds `bytesHeld`. Given as many bytes as it holds,
+/// Mesa keeps a buffer's storage and waits until every draw that reads it has been filled: two batches of one size in a
+/// row made a frame of 03-10 wait up to 12 ms. So the copy then gets an item more, which no draw reads.
 template <class Item>
-void send(GLenum kind, GLuint buffer, std::span<const Item> items) {
-    later([kind, buffer, items = std::vector<Item>(items.begin(), items.end())] {
+void send(GLenum kind, GLuint buffer, std::span<const Item> items, std::size_t& bytesHeld) {
+    std::vector<Item> copy(items.begin(), items.end());
+    if (copy.size() * sizeof(Item) == bytesHeld)
+        copy.emplace_back();
+    bytesHeld = copy.size() * sizeof(Item);
+    later([kind, buffer, items = std::move(copy)] {
         glBindBuffer(kind, buffer);
         glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), GL_STREAM_DRAW);
     });
@@ -274,7 +280,8 @@ void Batcher::drawAlone(const Mesh& mesh, const Mat4& transform, Color tint) {
         // A channel that the mesh lacks reads as zero, as an attribute that is not sent would.
         const std::vector<Vec3>& channel = mesh.channels[i];
         const std::vector<Vec3> zeros(channel.empty() ? mesh.positions.size() : 0);
-        send<Vec3>(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], channel.empty() ? zeros : channel);
+        send<Vec3>(GL_ARRAY_BUFFER, buffers_[firstChannelBuffer + i], channel.empty() ? zeros : channel,
+                   bytesHeld_[firstChannelBuffer + i]);
     }
     later([layout = layouts_[channelsLayout]] { glBindVertexArray(layout); });
     flush(transform);
@@ -355,8 +362,8 @@ double Batcher::drawOpenParts(std::span<const Sieve::Run> runs, double pixels) {
 
 void Batcher::draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                    std::span<const Sieve::Run> runs, double pixels) {
-    send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices);
-    send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices);
+    send(GL_ARRAY_BUFFER, buffers_[vertexBuffer], vertices, bytesHeld_[vertexBuffer]);
+    send(GL_ELEMENT_ARRAY_BUFFER, buffers_[indexBuffer], indices, bytesHeld_[indexBuffer]);
 
     const int triangles = static_cast<int>(indices.size() / 3);
     if (cover_ && triangles <= fewTriangles)

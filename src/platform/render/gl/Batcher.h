@@ -98,7 +98,8 @@ private:
     /// the buffers of a layout once it has changed a few times, which changes the key of each shader's vertex code, so
     /// that the game would compile anew, in flight, what the shader warm-up had left on disk.
     std::array<GLuint, 2> layouts_{};
-    std::array<GLuint, 4> buffers_{};  ///< Vertices, indices and the two channels.
+    std::array<GLuint, 4> buffers_{};         ///< Vertices, indices and the two channels.
+    std::array<std::size_t, 4> bytesHeld_{};  ///< What each of them holds.
 };
 
 inline Batcher& batcher() {
