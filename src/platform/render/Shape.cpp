@@ -10,7 +10,28 @@ namespace {
 
 enum class GradientDirection { Up, Down, Left, Right, Out };
 
-constexpr int sidesOfCorner = 5;
+/// How many pixels a unit of the world takes where a level is seen closest in play: at 1280 x 720 its standard view is
+/// 41.4 units high, and camera zones only widen it.
+constexpr float pixelsPerUnitInPlay = 720 / 41.4f;
+
+/// The sides of a quarter turn of a rounded corner whose outermost rim has this radius in pixels.
+///
+/// A side that turns through an angle a lies inside its arc by at most radius x (1 - cos(a / 2)). The sides are as few
+/// as keep that under a quarter of a pixel where a level is seen closest: the four samples a pixel that smoothed edges
+/// are measured against see an edge move in steps of about a quarter of a pixel. The same shapes are seen larger only
+/// in the main menu (1.7 times), the landing close-up of the first level (1.9), the editor (1.3 at most) and the
+/// workshop (2.7), where it stays under two thirds of a pixel. Two sides at least, so that a corner seen larger than it
+/// was counted for still turns and never reads as a bevel; five at most, as every corner had before: the few corners
+/// too large for five to keep under a quarter, over 20 pixels, looked round with them.
+int sidesOfCorner(float radius) {
+    constexpr float gap = 0.25f;
+    constexpr int fewest = 2;
+    constexpr int most = 5;
+    if (radius <= gap)
+        return fewest;
+    const float widestTurn = 2 * std::acos(1 - gap / radius);
+    return std::clamp(static_cast<int>(std::ceil(pi / 2 / widestTurn)), fewest, most);
+}
 
 /// A shape as its element describes it.
 struct Description {
@@ -26,6 +47,7 @@ struct Description {
     Vec2 offset;
     std::optional<Color> color2;
     GradientDirection gradient = GradientDirection::Up;
+    float pixelsPerUnit = pixelsPerUnitInPlay;  ///< Not a field: the object's own scale is part of it.
 
     void read(Fields& f) {
         FIELDS(f, points, box, corner, radius, inner, arc, sides, stroke, closed, offset, color2, gradient);
@@ -38,14 +60,15 @@ struct Description {
     }
 };
 
-Outline boxOutline(Vec2 size, float corner) {
-    const Vec2 half = glm::abs(size) * 0.5f;
-    corner = clampTo(corner, 0.f, std::min(half.x, half.y));
+Outline boxOutline(const Description& shape) {
+    const Vec2 half = glm::abs(*shape.box) * 0.5f;
+    const float corner = clampTo(shape.corner, 0.f, std::min(half.x, half.y));
+    // A stroke reaches half its width beyond the outline, where its rim turns the widest.
+    const int sides = sidesOfCorner((corner + shape.stroke / 2) * shape.pixelsPerUnit);
     Outline outline;
     for (const float start : {0.f, 90.f, 180.f, 270.f}) {
         const Vec2 center = glm::sign(directionOf(start + 45)) * (half - corner);
-        const Outline turn =
-            corner > 0 ? arcPoints(center, Vec2(corner), start, start + 90, sidesOfCorner) : Outline{center};
+        const Outline turn = corner > 0 ? arcPoints(center, Vec2(corner), start, start + 90, sides) : Outline{center};
         outline.insert(outline.end(), turn.begin(), turn.end());
     }
     return outline;
@@ -128,7 +151,7 @@ Outline wholeOutlineOf(const Description& shape) {
         rim.pop_back();  // It ends on its first point.
         return rim;
     }
-    return shape.box ? boxOutline(*shape.box, shape.corner) : shape.points;
+    return shape.box ? boxOutline(shape) : shape.points;
 }
 
 Mesh geometryOf(const Description& shape) {
@@ -136,7 +159,7 @@ Mesh geometryOf(const Description& shape) {
         return roundMesh(shape);
     if (!shape.box && shape.points.empty())
         return {};
-    Outline outline = shape.box ? boxOutline(*shape.box, shape.corner) : shape.points;
+    Outline outline = shape.box ? boxOutline(shape) : shape.points;
     if (shape.stroke > 0)
         return strokeAlong(outline, shape.stroke, shape.closed || shape.box);
     if (!shape.box || shape.gradient != GradientDirection::Out)
@@ -182,6 +205,9 @@ void Shape::fields(Fields& f) {
     Renderer::fields(f);  // NOLINT(bugprone-parent-virtual-call): it makes its own mesh, so a file may name none.
     Description shape;
     shape.read(f);
+    // Counted at the scale it is built with; one that shrinks it is not trusted to last, as a shape may grow into view.
+    const Vec3 scale = glm::abs(object().worldScale());
+    shape.pixelsPerUnit *= std::max({1.f, scale.x, scale.y});
 
     Mesh mesh = geometryOf(shape);
     if (mesh.positions.empty())

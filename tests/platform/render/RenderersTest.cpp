@@ -33,6 +33,47 @@ TEST_F(RenderersTest, ShapesCoverTheAreaTheyDescribe) {
     }
 }
 
+/// How many sides each quarter turn of a box's rounded corners has, from the points of its outline.
+int sidesOfCorners(const Shape& shape, bool stroked) {
+    const auto points = static_cast<int>(shape.mesh()->vertexCount());
+    return (stroked ? (points / 2 - 1) : points) / 4 - 1;
+}
+
+TEST_F(RenderersTest, RoundedCornersHaveAsFewSidesAsStayRoundWhereALevelIsSeenClosest) {
+    // At 1280 x 720, where a level's view is 41.4 units high.
+    constexpr float pixelsPerUnit = 720 / 41.4f;
+    constexpr float widestGap = 0.25f;
+    const auto gapOf = [](float radius, int sides) { return radius * (1 - std::cos(pi / 4 / float(sides))); };
+    for (float corner = 0.01f; corner < 3; corner *= 1.1f) {
+        const auto& shape = spawn(fmt::format(R"(<object><Shape box="8" corner="{}"/></object>)", corner)).get<Shape>();
+        const int sides = sidesOfCorners(shape, false);
+        ASSERT_GE(sides, 2) << corner;
+        // The first corner turns about (4 - corner, 4 - corner) from 0 to 90 degrees.
+        float gap = 0;
+        for (int i = 0; i < sides; ++i) {
+            const Vec2 middle = (Vec2(shape.mesh()->positions[i]) + Vec2(shape.mesh()->positions[i + 1])) / 2.f;
+            gap = std::max(gap, corner - glm::distance(middle, Vec2(4 - corner)));
+        }
+        EXPECT_NEAR(gap, gapOf(corner, sides), 1e-4f) << corner;
+        // Round enough up to the five sides that the largest corners keep, and no side more than that needs.
+        EXPECT_TRUE(sides == 5 || gap * pixelsPerUnit <= widestGap) << corner;
+        EXPECT_TRUE(sides == 2 || gapOf(corner, sides - 1) * pixelsPerUnit > widestGap) << corner;
+    }
+
+    const std::pair<std::string_view, int> cases[] = {
+        {R"(<object><Shape box="0.7 0.22" corner="0.1"/></object>)", 2},  // a deck's lamp
+        {R"(<object><Shape box="8" corner="1"/></object>)", 5},
+        {R"(<object scale="4"><Shape box="0.7 0.22" corner="0.1"/></object>)", 3},
+        {R"(<object scale="4 0.1"><Shape box="1" corner="0.1"/></object>)", 3},
+        {R"(<object scale="0.1"><Shape box="8" corner="1"/></object>)", 5},  // a shape may grow into view
+        // A link of chain: the rim of its stroke turns 0.53 from the middle of the corner.
+        {R"(<object><Shape box="1.32 0.9" corner="0.405" stroke="0.252"/></object>)", 4},
+    };
+    for (const auto& [object, sides] : cases)
+        EXPECT_EQ(sidesOfCorners(spawn(object).get<Shape>(), object.find("stroke") != std::string_view::npos), sides)
+            << object;
+}
+
 TEST_F(RenderersTest, MistakesAreRefused) {
     for (const std::string_view component :
          {R"(<Shape points="0 0, 1 1"/>)", R"(<Shape box="1" radius="1"/>)", R"(<Shape box="1" material="none"/>)",
