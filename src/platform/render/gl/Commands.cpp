@@ -8,18 +8,19 @@ Commands::~Commands() {
     send();
 }
 
-void Commands::later(std::function<void()> command) {
+void Commands::hold(std::vector<std::function<void()>>& list, std::function<void()> command) const {
     if (sending_)
         command();
     else
-        held_.push_back(std::move(command));
+        list.push_back(std::move(command));
+}
+
+void Commands::later(std::function<void()> command) {
+    hold(held_, std::move(command));
 }
 
 void Commands::early(std::function<void()> command) {
-    if (sending_)
-        command();
-    else
-        early_.push_back(std::move(command));
+    hold(early_, std::move(command));
 }
 
 void Commands::show() {

@@ -44,6 +44,8 @@ public:
     int earlySends() const { return earlySends_; }
 
 private:
+    /// Into `list`, or run at once while the commands go out.
+    void hold(std::vector<std::function<void()>>& list, std::function<void()> command) const;
     void show();
     void send();
 
