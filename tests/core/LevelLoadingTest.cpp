@@ -22,7 +22,7 @@ TEST_F(LevelLoading, APressAfterAWinLeadsThroughTheTableIntoTheNextChapter) {
         EXPECT_THAT(play("key X tap\nstate"), testing::HasSubstr(fmt::format("level={}", next)));
     }
     EXPECT_EQ(game().activeBackground, Background::Mars);
-    EXPECT_EQ(Toast::currentText(), fmt::format("Chapter “2” Level 1 – “{}”", L::RaceWithTime));
+    EXPECT_EQ(Toast::currentText(), fmt::format("Chapter 2 Level 1 – “{}”", L::RaceWithTime));
     EXPECT_EQ(scene().findAll<RocketScript>(Include::Inactive).size(), 1U);
     EXPECT_FALSE(game().LoadNextLevel(100, 1));
 }

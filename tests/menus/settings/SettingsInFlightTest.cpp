@@ -43,10 +43,10 @@ TEST_F(SettingsInFlight, ThePauseButtonGoesToItsCorner) {
 TEST_F(SettingsInFlight, TheBannerComesBackInTheLanguageChosenMeanwhile) {
     ASSERT_TRUE(game().LoadLevel(1, 2, true, false));
     runFrames(2);
-    ASSERT_THAT(Toast::currentText(), testing::StartsWith("Chapter “1” Level "));
+    ASSERT_THAT(Toast::currentText(), testing::StartsWith("Chapter 1 Level "));
     play("click PauseButton\nclick SettingsButtonPauseMenu\nwait 0.3\nclick SettingsPanel/LanguageFrenchFranceButton\n"
          "click BackButton\nclick ResumeButton");
-    EXPECT_THAT(Toast::currentText(), testing::StartsWith("Chapitre «\u202F1\u202F» Niveau "));
+    EXPECT_THAT(Toast::currentText(), testing::StartsWith("Chapitre 1 Niveau "));
 }
 
 TEST_F(SettingsInFlight, TheCompassShowsWhatWasChosen) {
