@@ -2,9 +2,10 @@
 // compiled twice, with VERTEX or FRAGMENT defined; TEXTURED says whether there is a _MainTex, and PASS is the number
 // given to `blit`. Uniforms that begin with an underscore come from the material.
 //
-// A shader defines MOVES_VERTICES if a triangle that lies out of view may yet be seen, KEEPS_ALPHA if, without a
-// texture, it is opaque wherever its vertices are, and FADES_WITH_ALPHA if its alpha is that of its vertices times
-// what it works out, and its colour the same whatever their alpha: the fringes that smooth edges fade so.
+// A shader defines MOVES_VERTICES if a triangle that lies out of view may yet be seen, FILLS_VIEW if it also paints
+// every pixel of its target, KEEPS_ALPHA if, without a texture, it is opaque wherever its vertices are, and
+// FADES_WITH_ALPHA if its alpha is that of its vertices times what it works out, and its colour the same whatever their
+// alpha: the fringes that smooth edges fade so.
 precision highp float;
 
 uniform mat4 viewProjection;

@@ -5,6 +5,7 @@ uniform vec4 _Color;
 uniform vec4 _Color2;
 
 #define MOVES_VERTICES
+#define FILLS_VIEW
 
 // The sky's colour at a height h above the horizon is low + h * (rise + h * bow): worked out for each pixel from the
 // colours, that arithmetic took a tenth of a heavy frame. The same for the whole sky, they are not interpolated.

@@ -208,8 +208,11 @@ RenderTexturePtr RenderSystem::drawScene(const Camera& camera, std::span<const V
     const bool buffered = samples > 0 || (withDepth && !picture && !device.windowHasDepth());
 
     buffered ? device.bindSceneBuffer(size, samples) : device.bindTarget(picture.get(), withDepth);
+    // Clearing the colour took the renderer's threads a twentieth of a frame of the dark world.
+    const bool filled =
+        std::ranges::any_of(order, [&](const VisibleRenderer& next) { return next.renderer->fillsView(camera); });
     if (camera.clears)
-        device.clear(camera.backgroundColor, withDepth);
+        device.clear(filled ? std::nullopt : std::optional(camera.backgroundColor), withDepth);
     paintAll(order, camera, withDepth,
              camera.clears && camera.allowAntialiasing && smoothsEdgesFor(display().antialiasing));
     if (!buffered || (!picture && device.resolveSceneIntoWindow()))

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/Program.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -22,6 +23,10 @@ Material& Renderer::ownMaterial() {
         ownCopy_ = material;
     }
     return *material;
+}
+
+bool Renderer::fillsView(const Camera&) const {
+    return material && material->blend == Blend::Opaque && gl::shaderSays(material->shader, "FILLS_VIEW");
 }
 
 void Renderer::onEnable() {

@@ -5,6 +5,8 @@
 
 namespace tq {
 
+class Camera;
+
 /// Back to front.
 enum class SortingLayer { Sky, Backdrop, Behind, Default, Rocket, Effects, Foreground, Overlay };
 
@@ -36,6 +38,10 @@ public:
 
     /// Whether it is opaque and has depth, so that it hides things by distance and not by sorting order.
     virtual bool isSolidBody() const { return false; }
+
+    /// Whether it paints every pixel that the camera draws, each in an opaque colour, so that the camera need not clear
+    /// them first: such as the sky, whose shader places it over the whole view.
+    virtual bool fillsView(const Camera& camera) const;
 
     std::uint64_t creationOrder() const { return creationOrder_; }
 

@@ -1,3 +1,4 @@
+#include "objects/sky/scenery/FacetWall.h"
 #include "objects/sky/scenery/Landforms.h"
 #include "platform/base/Assets.h"
 #include "platform/render/DrawOrder.h"
@@ -79,6 +80,51 @@ TEST_F(DrawingTest, TheSkirtOfOpaqueScenerySparesDrawingTheSkyBehindIt) {
         for (const int x : {0, 50, 99})
             EXPECT_EQ(covering.colorAt(x, y), alone.colorAt(x, y)) << x << ", " << y;
     EXPECT_NE(covering.colorAt(50, 80), alone.colorAt(50, 80));
+}
+
+/// Paints the left half of the view green, and says that it fills the view or not.
+class LeftHalf : public Renderer {
+public:
+    bool claims = true;
+
+    Bounds worldBounds() const override { return {Vec3(-10, -10, 0), Vec3(0, 10, 0)}; }
+    bool fillsView(const Camera&) const override { return claims; }
+    void draw(Painter& painter) override {
+        const std::uint32_t green = Color(0, 1, 0, 1).packed();
+        const std::array corners{Vertex{{-10, -10, 0}, green}, Vertex{{-10, 10, 0}, green}, Vertex{{0, 10, 0}, green},
+                                 Vertex{{0, -10, 0}, green}};
+        painter.quads(corners, paint());
+    }
+};
+
+// Where something paints every pixel anyway, the camera does not clear them first.
+TEST_F(DrawingTest, WhatFillsTheViewSparesClearingItsColour) {
+    camera.backgroundColor = Color(1, 0, 0, 1);
+    SceneObject& blue = spawn(R"(<object><Shape box="20" color="#0000FF"/></object>)");
+    renderSystem().captureFrame();
+    blue.setActive(false);
+    LeftHalf& half = spawn("<object/>").add<LeftHalf>();
+    EXPECT_THAT(colorAt(-5, 0), IsColor(0, 1, 0));
+    EXPECT_THAT(colorAt(5, 0), IsColor(0, 0, 1));  // What the frame before left
+    half.claims = false;
+    EXPECT_THAT(colorAt(5, 0), IsColor(1, 0, 0));
+}
+
+TEST_F(DrawingTest, TheSkyAndAnOpaqueWallOfFacetsFillTheView) {
+    const Camera& other = spawn(R"(<object position="0 0 -10"><Camera orthographicSize="10"/></object>)").get<Camera>();
+    const auto fills = [&](std::string_view renderer, const Camera& seen) {
+        return spawn(fmt::format("<object>{}</object>", renderer)).get<Renderer>().fillsView(seen);
+    };
+    EXPECT_TRUE(fills(R"(<Shape box="1" material="worlds/sky"/>)", camera));
+    EXPECT_FALSE(fills(R"(<Shape box="20"/>)", camera));  // Whose corners may lie anywhere
+    EXPECT_TRUE(fills(R"(<FacetWall colors="#101010, #303030"/>)", camera));
+    EXPECT_FALSE(fills(R"(<FacetWall colors="#101010, #303030"/>)", other));  // It follows the main camera
+    EXPECT_FALSE(fills(R"(<FacetWall colors="#101010, #30303080"/>)", camera));
+    EXPECT_FALSE(fills(R"(<FacetWall colors="#101010, #303030" material="additive"/>)", camera));
+
+    Renderer& sky = spawn(R"(<object><Shape box="1" material="worlds/sky"/></object>)").get<Renderer>();
+    sky.ownMaterial().blend = Blend::Alpha;
+    EXPECT_FALSE(sky.fillsView(camera));
 }
 
 // The sky's colour at each height, worked out as the sky's shader says it, before the dither.

@@ -3,6 +3,7 @@
 #include "platform/animation/Noise.h"
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/gl/Program.h"
 #include "platform/scene/Fields.h"
 
 namespace tq {
@@ -45,6 +46,15 @@ Bounds FacetWall::worldBounds() const {
         return {};
     const Rect view = camera->visibleRect();
     return {Vec3(view.min, 0), Vec3(view.max, 0)};
+}
+
+bool FacetWall::fillsView(const Camera& camera) const {
+    const bool opaqueColors =
+        std::ranges::all_of(colors.stops, [](const Gradient::Stop& stop) { return stop.color.a >= 1; });
+    const bool opaqueMaterial = !material || material->blend == Blend::Opaque ||
+                                (material->blend == Blend::Alpha && material->tint().a >= 1 && !material->texture() &&
+                                 gl::shaderSays(material->shader, "KEEPS_ALPHA"));
+    return &camera == Camera::main() && color.a >= 1 && opaqueColors && opaqueMaterial;
 }
 
 void FacetWall::draw(Painter& painter) {

@@ -14,6 +14,7 @@ public:
 
     Bounds worldBounds() const override;
     void draw(Painter& painter) override;
+    bool fillsView(const Camera& camera) const override;
     void fields(Fields& f) override;
 
 private:

@@ -327,11 +327,14 @@ void Device::copy(const RenderTexture& source, const RenderTexture* target) {
     });
 }
 
-void Device::clear(Color color, bool depthToo) {
+void Device::clear(std::optional<Color> color, bool depthToo) {
+    if (!color && !depthToo)
+        return;
     later([color, depthToo] {
-        glClearColor(color.r, color.g, color.b, 1);
+        if (color)
+            glClearColor(color->r, color->g, color->b, 1);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
+        glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthToo ? GL_DEPTH_BUFFER_BIT : 0));
     });
 }
 

@@ -105,7 +105,8 @@ public:
     /// Counts each resolve and copy of a whole picture; the number since the last call.
     int takeFullScreenPasses() { return std::exchange(fullScreenPasses_, 0); }
     void countFullScreenPass() { ++fullScreenPasses_; }
-    void clear(Color color, bool depthToo);
+    /// Each that is given.
+    void clear(std::optional<Color> color, bool depthToo);
     /// Without depth: a picture to lay over others.
     void clearToTransparent();
 

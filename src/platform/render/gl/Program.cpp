@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 
 #include <array>
+#include <map>
 
 namespace tq::gl {
 namespace {
@@ -47,6 +48,10 @@ std::string sourceOf(std::string_view shader) {
     return text;
 }
 
+bool says(std::string_view source, std::string_view what) {
+    return source.find(fmt::format("#define {}", what)) != std::string_view::npos;
+}
+
 GLuint link(std::string_view shader, std::string_view source, Variant variant) {
     std::string version = "#version 300 es\n";
     int firstLine = 1;
@@ -82,16 +87,22 @@ GLuint link(std::string_view shader, std::string_view source, Variant variant) {
 
 }  // namespace
 
+bool shaderSays(std::string_view shader, std::string_view what) {
+    static std::map<std::string, std::string, std::less<>> sources;
+    auto known = sources.find(shader);
+    if (known == sources.end())
+        known = sources.emplace(std::string(shader), sourceOf(shader)).first;
+    return says(known->second, what);
+}
+
 Program::Program(std::string_view shader, Variant variant) : Program(shader, sourceOf(shader), variant) {}
 
 Program::Program(std::string_view shader, const std::string& source, Variant variant)
     : shader_(shader), variant_(variant), id_(link(shader, source, variant)),
-      movesVertices_(source.find("#define MOVES_VERTICES") != std::string::npos),
-      keepsAlpha_(!variant.textured && source.find("#define KEEPS_ALPHA") != std::string::npos),
-      fadesWithAlpha_(source.find("#define FADES_WITH_ALPHA") != std::string::npos),
-      viewProjection_(glGetUniformLocation(id_, "viewProjection")), model_(glGetUniformLocation(id_, "model")),
-      texelSize_(glGetUniformLocation(id_, "texelSize")), targetSize_(glGetUniformLocation(id_, "targetSize")),
-      time_(glGetUniformLocation(id_, "time")) {
+      movesVertices_(says(source, "MOVES_VERTICES")), keepsAlpha_(!variant.textured && says(source, "KEEPS_ALPHA")),
+      fadesWithAlpha_(says(source, "FADES_WITH_ALPHA")), viewProjection_(glGetUniformLocation(id_, "viewProjection")),
+      model_(glGetUniformLocation(id_, "model")), texelSize_(glGetUniformLocation(id_, "texelSize")),
+      targetSize_(glGetUniformLocation(id_, "targetSize")), time_(glGetUniformLocation(id_, "time")) {
     findInputs();
 }
 

@@ -21,6 +21,9 @@ struct Variant {
     auto operator<=>(const Variant&) const = default;
 };
 
+/// Whether "shaders/NAME.glsl" says `what` of itself, such as FILLS_VIEW (see common.glsl). Each file is read once.
+bool shaderSays(std::string_view shader, std::string_view what);
+
 /// One variant of "shaders/NAME.glsl", compiled and linked.
 class Program {
 public:
