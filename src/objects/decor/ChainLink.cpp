@@ -5,7 +5,7 @@
 namespace tq {
 namespace {
 
-/// Room for the soft edge beyond the shape, in widths: a pixel where a level is seen farthest.
+/// Room for the soft edge beyond the shape, in widths: more than a pixel while a link is four pixels wide or more.
 constexpr float margin = 0.25f;
 
 }  // namespace
