@@ -16,6 +16,15 @@ float rasterSize(float pixelsPerEm, bool exact) {
     return std::round(std::min(size, GlyphAtlas::largestSize) / GlyphAtlas::sizeStep) * GlyphAtlas::sizeStep;
 }
 
+const Material& shapeLook() {
+    static const Material look = [] {
+        Material material;
+        material.shader = "panel";
+        return material;
+    }();
+    return look;
+}
+
 }  // namespace
 
 CanvasPainter::CanvasPainter(Painter& target, float pixelsPerWorldUnit, bool onScreen)
@@ -135,7 +144,8 @@ void CanvasPainter::turnTo(bool glyphs) {
 
 void CanvasPainter::flush() {
     if (!indices_.empty())
-        target_.triangles(vertices_, indices_, {.texture = glyphsPending_ ? &atlas_.texture() : nullptr});
+        target_.triangles(vertices_, indices_,
+                          glyphsPending_ ? Paint{.texture = &atlas_.texture()} : Paint{.material = &shapeLook()});
     vertices_.clear();
     indices_.clear();
 }
