@@ -20,8 +20,14 @@ void measureLevels(const Bench& bench, std::string_view figure,
 }
 
 /// The times of the frames in one second out of `oneSecondIn`, which are drawn; for 0, of all frames, undrawn.
+/// Drawing starts `drawnAhead` seconds before each such second, uncounted: those frames do at once what a game that
+/// draws every frame does bit by bit, such as finding the edges of all that came into view while nothing was drawn.
 std::vector<double> timeFlight(Driver& driver, const Route& route, const std::string& key, int oneSecondIn,
                                DrawCounts& drawn) {
+    constexpr float drawnAhead = 0.1f;
+    const auto counted = [&](float levelTime) {
+        return oneSecondIn <= 0 || static_cast<int>(levelTime) % oneSecondIn == 0;
+    };
     std::vector<double> times;
     bool counts = true;
     driver.afterFrame = [&](double milliseconds) {
@@ -31,8 +37,8 @@ std::vector<double> timeFlight(Driver& driver, const Route& route, const std::st
             drawn.addFrame();
     };
     const FlightResult result = fly(driver, route, [&](const Pilot&, float levelTime) {
-        counts = oneSecondIn <= 0 || static_cast<int>(levelTime) % oneSecondIn == 0;
-        driver.setDrawing(counts && oneSecondIn > 0);
+        counts = counted(levelTime);
+        driver.setDrawing(oneSecondIn > 0 && (counts || counted(levelTime + drawnAhead)));
     });
     driver.afterFrame = nullptr;
     driver.setDrawing(oneSecondIn > 0);
